@@ -1,0 +1,131 @@
+#ifndef ARNES_H
+#define ARNES_H
+
+// Drives a real dialog through its event table under a real X server and
+// records every message box instead of showing it.
+
+#include <string>
+#include <vector>
+
+#include <wx/colour.h>
+#include <wx/modalhook.h>
+#include <wx/string.h>
+#include <wx/window.h>
+
+#include <gtest/gtest.h>
+
+class wxGrid;
+
+// --- message boxes ------------------------------------------------------------
+
+struct Caja
+{
+    wxString mensaje;
+    wxString titulo;
+    long estilo;
+};
+
+// Installed for the life of the object; every modal dialog is recorded and
+// answered with wxID_OK (or `respuesta`) without being shown.
+class RegistroCajas : public wxModalDialogHook
+{
+public:
+    RegistroCajas();
+    ~RegistroCajas() override;
+
+    const std::vector<Caja>& cajas() const { return registradas; }
+    std::vector<wxString> mensajes() const;
+    void limpia() { registradas.clear(); }
+    int respuesta = wxID_OK;
+
+protected:
+    int Enter(wxDialog* dialogo) override;
+    void Exit(wxDialog* dialogo) override;
+
+private:
+    std::vector<Caja> registradas;
+};
+
+// --- finding controls -------------------------------------------------------------
+
+// By window name on the dialog's own children (never by label). Fails the test
+// when missing or of another class.
+template <typename T>
+T* Control(wxWindow* dlg, const wxString& nombre)
+{
+    wxWindow* w = dlg->FindWindow(nombre);
+    EXPECT_NE(w, nullptr) << "no control named " << nombre;
+    T* t = dynamic_cast<T*>(w);
+    EXPECT_NE(t, nullptr) << nombre << " is not of the expected class";
+    return t;
+}
+
+template <typename T>
+T* Control(wxWindow* dlg, int id)
+{
+    wxWindow* w = dlg->FindWindow(id);
+    EXPECT_NE(w, nullptr) << "no control with id " << id;
+    T* t = dynamic_cast<T*>(w);
+    EXPECT_NE(t, nullptr) << id << " is not of the expected class";
+    return t;
+}
+
+// The grids of a dialog in creation order (they keep the default name "grid").
+std::vector<wxGrid*> Grids(wxWindow* dlg);
+
+// --- events through the dialog's table -----------------------------------------
+
+// Each sends the event with the control's window id and the control as its
+// object, through the control's own handler chain (which reaches the dialog's
+// static table), as the toolkit does for a real click.
+void Pulsa(wxWindow* dlg, const wxString& nombre);               // button
+void EligeRadio(wxWindow* dlg, const wxString& nombre);          // radio button: selects it, then the event
+void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n);  // choice item n, then the event
+void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto);  // text field (SetValue sends the event)
+void Gira(wxWindow* dlg, const wxString& nombre, int valor);     // spin button to valor, then EVT_SPIN
+// A real cell edit through the grid's editor (sends the cell-changed event).
+void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
+// Closes the dialog as the window manager would (wxEVT_CLOSE_WINDOW).
+void Cierra(wxWindow* dlg);
+
+// --- reading what the user sees ---------------------------------------------------
+
+wxString Texto(wxWindow* dlg, const wxString& nombre);  // value of a text field, label otherwise
+bool Habilitado(wxWindow* dlg, const wxString& nombre);
+bool Visible(wxWindow* dlg, const wxString& nombre);
+
+wxString Celda(wxGrid* grid, int fila, int col);
+wxColour ColorCelda(wxGrid* grid, int fila, int col);
+wxString TituloColumna(wxGrid* grid, int col);
+// Column `col` as texts, rows 0..n-1.
+std::vector<wxString> Columna(wxGrid* grid, int col);
+
+// Text from UTF-8, for comparing with what the dialog shows.
+wxString U(const char* utf8);
+
+// gtest printing of wxString.
+void PrintTo(const wxString& s, std::ostream* os);
+
+// A fixture that owns a dialog of type D created as the program creates it,
+// and the box recorder. The dialog is shown, as in the program.
+template <typename D>
+class PruebaDialogo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dlg = new D(nullptr);
+        dlg->Show(true);
+    }
+    void TearDown() override
+    {
+        dlg->Destroy();
+        wxTheApp->ProcessIdle();
+        wxTheApp->DeletePendingObjects();
+        dlg = nullptr;
+    }
+    D* dlg = nullptr;
+    RegistroCajas cajas;
+};
+
+#endif
