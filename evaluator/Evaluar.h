@@ -6,6 +6,8 @@
 #include "Pieza_Ejecuta.h"
 #include "Pieza_Simple.h"
 
+struct EvaluarAcceso;  // test peer: reaches the internal operations
+
 // Checks, compiles and evaluates one-line expressions in x (and the other letters).
 // Texts are NUL-terminated 8-bit strings; messages are Windows-1252 bytes.
 class Evaluar
@@ -28,16 +30,67 @@ public:
 
     // Read-only views for tests and the fuzzer; the dialogs never need them.
     const std::vector<Pieza_Ejecuta>& PiezasEjecucion() const { return piezasEjecucion; }
-    const std::vector<Pieza_Simple>& PiezasSimples() const { return piezasSimples; }
+    // The tokens still linked, in order (one piece after a successful Analizar).
+    std::vector<Pieza_Simple> PiezasSimples() const;
 
     static const char* listaFunciones;
 
 private:
-    // ... internal operations and the 25 checks are declared here by the evaluator's author
+    friend struct EvaluarAcceso;
+
+    void Generar_Piezas_Simples(char* texto);
+    void Generar_Piezas_Ejecucion();
+    void Generar_Piezas_Operador(char op1, char op2, int inicio);
+
+    // The checks, in the order EvaluaSintaxis runs them; true means a fault.
+    static bool DobleTripleOperadorSeguido(char* texto);
+    static bool OperadorParentesisCierra(char* texto);
+    static bool ParentesisAbreOperador(char* texto);
+    static bool ParentesisDesbalanceados(char* texto);
+    static bool ParentesisVacio(char* texto);
+    static bool ParentesisBalanceIncorrecto(char* texto);
+    static bool ParentesisCierraNumero(char* texto);
+    static bool NumeroParentesisAbre(char* texto);
+    static bool DoblePuntoNumero(char* texto);
+    static bool ParentesisCierraVariable(char* texto);
+    static bool VariableluegoPunto(char* texto);
+    static bool PuntoluegoVariable(char* texto);
+    static bool NumeroAntesVariable(char* texto);
+    static bool VariableDespuesNumero(char* texto);
+    static bool Chequea4letras(char* texto);
+    static bool FuncionInvalida(char* texto);
+    static bool VariableInvalida(char* texto);
+    static bool VariableParentesisAbre(char* texto);
+    static bool ParCierraParAbre(char* texto);
+    static bool OperadorPunto(char* texto);
+    static bool ParAbrePunto(char* texto);
+    static bool PuntoParAbre(char* texto);
+    static bool ParCierraPunto(char* texto);
+    static bool PuntoOperador(char* texto);
+    static bool PuntoParCierra(char* texto);
+    static bool EsFuncionInvalida(char c1, char c2, char c3);
+
+    // Token list as a linked list over its storage, so that removing a piece is O(1)
+    // and the reduction stays linear; "index + 1" is the next linked piece.
+    void Enlaza();
+    void Quita(int pieza);
+    void Invalida();
+
     std::vector<Pieza_Simple> piezasSimples;
     std::vector<Pieza_Ejecuta> piezasEjecucion;
     int contadorPiezas = 0;
     double valores[26] = {};
+
+    std::vector<int> siguiente;  // next linked piece, -1 at the end
+    std::vector<int> anterior;   // previous linked piece, -1 at the start
+    // Second thread through the pieces of kinds 1 to 4 only: a pass jumps over
+    // operands straight to the next piece it could act on.
+    std::vector<int> siguienteMarca;
+    std::vector<int> anteriorMarca;
+    std::vector<char> marcada;
+    int primera = -1;  // first linked piece
+    int vivas = 0;     // linked pieces
+    bool invalida = false;
 };
 
 #endif
