@@ -77,7 +77,8 @@ std::vector<wxGrid*> Grids(wxWindow* dlg);
 
 // Each sends the event with the control's window id and the control as its
 // object, through the control's own handler chain (which reaches the dialog's
-// static table), as the toolkit does for a real click.
+// static table), as the toolkit does for a real click. Acting on a hidden or
+// disabled control fails the test: a user cannot do it.
 void Pulsa(wxWindow* dlg, const wxString& nombre);               // button
 void EligeRadio(wxWindow* dlg, const wxString& nombre);          // radio button: selects it, then the event
 void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n);  // choice item n, then the event
@@ -103,6 +104,9 @@ std::vector<wxString> Columna(wxGrid* grid, int col);
 // Text from UTF-8, for comparing with what the dialog shows.
 wxString U(const char* utf8);
 
+// Deletes the windows whose Destroy() is pending, as the idle loop would.
+void BorraPendientes();
+
 // gtest printing of wxString.
 void PrintTo(const wxString& s, std::ostream* os);
 
@@ -120,8 +124,7 @@ protected:
     void TearDown() override
     {
         dlg->Destroy();
-        wxTheApp->ProcessIdle();
-        wxTheApp->DeletePendingObjects();
+        BorraPendientes();
         dlg = nullptr;
     }
     D* dlg = nullptr;

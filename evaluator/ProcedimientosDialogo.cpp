@@ -1,0 +1,345 @@
+#include "ProcedimientosDialogo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <fontconfig/fontconfig.h>
+
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/strconv.h>
+#include <wx/textctrl.h>
+
+// --- texts --------------------------------------------------------------------
+
+std::vector<char> CopiaTexto(const wxString& texto)
+{
+    const wxScopedCharBuffer utf8 = texto.utf8_str();
+    std::vector<char> copia(utf8.data(), utf8.data() + utf8.length());
+    copia.push_back('\0');
+    return copia;
+}
+
+wxString TextoDesde1252(const char* bytes)
+{
+    return wxString(bytes, wxCSConv(wxFONTENCODING_CP1252));
+}
+
+wxString PrimeraLinea(const wxTextCtrl* campo)
+{
+    return campo->GetLineText(0);
+}
+
+// --- the evaluator ------------------------------------------------------------
+
+namespace
+{
+// The normalised text: "(" + the alphabet characters + ")".
+std::vector<char> Normaliza(Evaluar& ev, const wxString& texto)
+{
+    std::vector<char> copia = CopiaTexto(texto);
+    std::vector<char> normal(std::strlen(copia.data()) + 3);
+    ev.TransformaExpresion(normal.data(), copia.data());
+    return normal;
+}
+}  // namespace
+
+int VerificaSintaxis(Evaluar& ev, const wxString& texto)
+{
+    std::vector<char> normal = Normaliza(ev, texto);
+    return ev.EvaluaSintaxis(normal.data());
+}
+
+wxString MensajeSintaxis(Evaluar& ev, int codigo)
+{
+    char mensaje[84];
+    ev.MensajeSintaxis(codigo, mensaje);
+    return TextoDesde1252(mensaje);
+}
+
+bool CompilaExpresion(Evaluar& ev, const wxString& texto)
+{
+    std::vector<char> normal = Normaliza(ev, texto);
+    std::vector<char> reescrito(6 * std::strlen(normal.data()) + 1);
+    if (ev.ArreglaNegativos(reescrito.data(), normal.data()) == -1)
+        return false;
+    ev.Analizar(reescrito.data());
+    return true;
+}
+
+double ValorEn(Evaluar& ev, double x)
+{
+    ev.ValorVariable('x', x);
+    return ev.Calcular();
+}
+
+double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x)
+{
+    // A failed rewrite must not leave the previous expression's steps to run.
+    if (!CompilaExpresion(ev, texto))
+        return std::nan("");
+    if (x)
+        ev.ValorVariable('x', *x);
+    return ev.Calcular();
+}
+
+// --- number texts -------------------------------------------------------------
+
+namespace
+{
+template <typename... Args>
+wxString Formatea(const char* formato, Args... args)
+{
+    // 1 + 309 + 1 + 20 digits and the terminator fit; longer texts get their own buffer.
+    char corto[400];
+    int n = std::snprintf(corto, sizeof corto, formato, args...);
+    if (n < 0)
+        return wxString();
+    if (static_cast<size_t>(n) < sizeof corto)
+        return wxString::FromAscii(corto, n);
+    std::vector<char> largo(static_cast<size_t>(n) + 1);
+    std::snprintf(largo.data(), largo.size(), formato, args...);
+    return wxString::FromAscii(largo.data(), n);
+}
+}  // namespace
+
+wxString FormatoNumero(double valor, int precision)
+{
+    return Formatea("%*.*f", 3, precision, valor);
+}
+
+wxString FormatoEntero(int valor)
+{
+    return Formatea("%d", valor);
+}
+
+// --- tabulation ---------------------------------------------------------------
+
+bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia)
+{
+    if (!std::isfinite(desde) || !std::isfinite(hasta) || !std::isfinite(incremento))
+        return false;
+    if (!(incremento > 0.0) || !(desde + incremento > desde))
+        return false;
+    (void)tolerancia;  // the count is that of the plain x <= Hasta test
+    return (hasta - desde) / incremento + 1.0 <= kMaxFilasTabla;
+}
+
+ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,
+                              const std::function<double(double)>& f, const OpcionesTabla& op)
+{
+    ResultadoTabla r;
+    if (!IncrementoAceptable(desde, hasta, incremento, op.tolerancia))
+        return r;
+    r.hecha = true;
+
+    // Without the batch every inserted row repaints and lays out the grid again.
+    grid->BeginBatch();
+    const int filas = grid->GetNumberRows();
+    if (filas > 14)
+        grid->DeleteRows(11, filas - 14);
+    const wxColour negro(wxT("black")), rojo(wxT("red")), azul(wxT("blue"));
+    for (int i = 0; i < 14 && i < grid->GetNumberRows(); ++i)
+        grid->SetCellTextColour(i, 1, negro);
+    grid->SetColLabelValue(0, wxT("x"));
+    grid->SetColLabelValue(1, wxT("f(x)"));
+
+    const wxString error = wxT("Error");
+    double x = desde;
+    int fila = 0;
+    for (;;)
+    {
+        if (fila >= grid->GetNumberRows())
+            grid->InsertRows(fila, 1);
+        const double v = f(x);
+        if (op.marcaNoFinitos && !std::isfinite(v))
+        {
+            grid->SetCellValue(fila, 1, error);
+            ++r.filasError;
+        }
+        else
+        {
+            const wxString texto = FormatoNumero(v, op.decimalesValor);
+            if (v < 0)
+            {
+                grid->SetCellValue(fila, 1, texto);
+                grid->SetCellTextColour(fila, 1, rojo);
+            }
+            else if (v > 0)
+            {
+                grid->SetCellValue(fila, 1, texto);
+                grid->SetCellTextColour(fila, 1, negro);
+            }
+            else if (v == 0)
+            {
+                grid->SetCellValue(fila, 1, texto);
+                grid->SetCellTextColour(fila, 1, azul);
+            }
+        }
+        grid->SetCellValue(fila, 0, FormatoNumero(x, op.decimalesX));
+        ++fila;
+        const double siguiente = x + incremento;
+        // Near a power of two the sum can stop moving x even though the first step moved it.
+        if (!(siguiente > x) || fila >= kMaxFilasTabla)
+            break;
+        x = siguiente;
+        if (!(x <= hasta + op.tolerancia))
+            break;
+    }
+    r.filas = fila;
+    grid->EndBatch();
+    return r;
+}
+
+// --- grids --------------------------------------------------------------------
+
+void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
+                    const std::function<void()>& entreAjusteYBorrado)
+{
+    const wxString muestra = FormatoNumero(0.0, precision);
+    for (const CeldasMuestra& g : grids)
+    {
+        for (int col : g.columnas)
+            if (col >= 0 && col < g.grid->GetNumberCols() && g.grid->GetNumberRows() > 0)
+                g.grid->SetCellValue(0, col, muestra);
+        g.grid->Fit();
+    }
+    if (entreAjusteYBorrado)
+        entreAjusteYBorrado();
+    for (const CeldasMuestra& g : grids)
+        g.grid->ClearGrid();
+}
+
+// --- polynomials --------------------------------------------------------------
+
+wxString TextoPolinomio(const std::vector<double>& c, int n, int decimales)
+{
+    if (c.empty())
+        return wxString();
+    if (n >= static_cast<int>(c.size()))
+        n = static_cast<int>(c.size()) - 1;
+    wxString texto;
+    for (int k = n; k >= 1; --k)
+    {
+        if (!(std::fabs(c[k]) > 1e-07))
+            continue;
+        texto += Formatea("%*.*f*x^", 3, decimales, c[k]);
+        texto += Formatea("%d", k);
+        double siguiente = c[0];
+        for (int j = k - 1; j >= 1; --j)
+            if (std::fabs(c[j]) > 1e-07)
+            {
+                siguiente = c[j];
+                break;
+            }
+        if (siguiente >= 0)
+            texto += wxT("+");
+    }
+    texto += Formatea("%*.*f", 3, decimales, c[0]);
+    return texto;
+}
+
+void TextoPolinomio(wxTextCtrl* campo, const std::vector<double>& c, int n, int decimales)
+{
+    campo->AppendText(TextoPolinomio(c, n, decimales));
+}
+
+int DecimalesElegidos(const wxChoice* eleccion, int base)
+{
+    const int n = eleccion->GetSelection();
+    return n == wxNOT_FOUND ? 4 : n + base;
+}
+
+// --- bad-cell list --------------------------------------------------------------
+
+void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int columna,
+                          FormatoCelda formato)
+{
+    lista->Enable(true);
+    titulo->Enable(true);
+    wxString entrada = wxT("(") + FormatoEntero(fila);
+    switch (formato)
+    {
+    case FormatoCelda::FilaColumna:
+        entrada += wxT(",") + FormatoEntero(columna) + wxT(")");
+        break;
+    case FormatoCelda::SoloFila:
+        entrada += wxT(")");
+        break;
+    case FormatoCelda::FilaCero:
+        entrada += wxT(",0)");
+        break;
+    }
+    lista->AppendText(entrada + wxT(" "));
+}
+
+// --- message boxes ------------------------------------------------------------
+
+CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxString& titulo,
+                         long estilo)
+    : padre(padre), mensaje(mensaje), titulo(titulo), estilo(estilo)
+{
+}
+
+int CajaMensaje::ShowModal()
+{
+    wxMessageDialog caja(padre, mensaje, titulo, estilo);
+    return caja.ShowModal();
+}
+
+// --- fonts --------------------------------------------------------------------
+
+namespace
+{
+// The file fontconfig picks for a family name.
+wxString ArchivoDeFuente(const wxString& familia)
+{
+    wxString archivo;
+    FcPattern* patron = FcNameParse(reinterpret_cast<const FcChar8*>(
+        static_cast<const char*>(familia.utf8_str())));
+    if (!patron)
+        return archivo;
+    FcConfigSubstitute(nullptr, patron, FcMatchPattern);
+    FcDefaultSubstitute(patron);
+    FcResult resultado;
+    if (FcPattern* elegida = FcFontMatch(nullptr, patron, &resultado))
+    {
+        FcChar8* ruta = nullptr;
+        if (FcPatternGetString(elegida, FC_FILE, 0, &ruta) == FcResultMatch)
+            archivo = wxString::FromUTF8(reinterpret_cast<const char*>(ruta));
+        FcPatternDestroy(elegida);
+    }
+    FcPatternDestroy(patron);
+    return archivo;
+}
+
+// A face is missing when fontconfig can only give the generic default for it; a
+// metric twin ("Calibri" -> Carlito, "Arial" -> Liberation Sans) counts as present.
+bool CaraDisponible(const wxString& cara)
+{
+    static const wxString porDefecto = ArchivoDeFuente(wxT("sans-serif"));
+    return ArchivoDeFuente(cara) != porDefecto;
+}
+}  // namespace
+
+wxFont Fuente(int puntos, wxFontFamily familia, wxFontStyle estilo, wxFontWeight peso,
+              bool subrayado, const wxString& cara)
+{
+    const wxString elegida = cara.empty() || CaraDisponible(cara) ? cara : wxString(wxT("Arial"));
+    return wxFont(puntos, familia, estilo, peso, subrayado, elegida);
+}
+
+void AjustaEtiqueta(wxStaticText* etiqueta)
+{
+    etiqueta->InvalidateBestSize();
+    etiqueta->SetSize(etiqueta->GetBestSize());
+}
+
+void AjustaDialogo(wxWindow* dialogo)
+{
+    dialogo->InvalidateBestSize();
+    dialogo->Fit();
+}

@@ -1,0 +1,171 @@
+// Tabulation of a function into a two-column grid, and column sizing.
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+
+#include "Arnes.h"
+#include "ProcedimientosDialogo.h"
+
+namespace
+{
+const OpcionesTabla kMarcaError{5, 9, 0.0, true};   // plain x <= Hasta, "Error" cells
+const OpcionesTabla kTolerancia{4, 7, 1e-07, false};  // x <= Hasta + 1e-07, library texts
+
+class Tabla : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
+        grid = new wxGrid(dlg, wxID_ANY, wxPoint(0, 0), wxSize(300, 300));
+        grid->CreateGrid(14, 2);
+        dlg->Show();
+    }
+    void TearDown() override
+    {
+        dlg->Destroy();
+        BorraPendientes();
+    }
+    ResultadoTabla Tabula(double desde, double hasta, double inc, const OpcionesTabla& op,
+                          std::function<double(double)> f = [](double x) { return x; })
+    {
+        grid->ClearGrid();
+        return TabularFuncion(grid, desde, hasta, inc, f, op);
+    }
+    wxDialog* dlg = nullptr;
+    wxGrid* grid = nullptr;
+};
+
+struct CasoFilas
+{
+    double desde, hasta, inc;
+    const OpcionesTabla* op;
+    int filas;
+    const char* nota;
+};
+
+const CasoFilas kFilas[] = {
+    {0, 0.3, 0.1, &kMarcaError, 3, "x reaches 0.30000000000000004 > 0.3"},
+    {0, 0.3, 0.1, &kTolerancia, 4, "the tolerance takes in the last value"},
+    {2, 1, 0.5, &kMarcaError, 1, "Desde above Hasta: one row"},
+    {-2, 2, 0.25, &kMarcaError, 17, "grows beyond 14 rows"},
+    {0, 99999, 1, &kTolerancia, 100000, "the largest table accepted"},
+};
+
+TEST_F(Tabla, RowsWritten)
+{
+    for (const CasoFilas& c : kFilas)
+    {
+        SCOPED_TRACE(c.nota);
+        const ResultadoTabla r = Tabula(c.desde, c.hasta, c.inc, *c.op);
+        EXPECT_TRUE(r.hecha);
+        EXPECT_EQ(r.filas, c.filas);
+        EXPECT_EQ(grid->GetNumberRows(), std::max(14, c.filas));
+        EXPECT_EQ(Celda(grid, c.filas - 1, 0).IsEmpty(), false);
+        if (c.filas < 14)
+        {
+            EXPECT_TRUE(Celda(grid, c.filas, 0).IsEmpty());
+        }
+    }
+    EXPECT_EQ(TituloColumna(grid, 0), wxT("x"));
+    EXPECT_EQ(TituloColumna(grid, 1), wxT("f(x)"));
+}
+
+TEST_F(Tabla, LongerTableTrimmedBackTo14)
+{
+    Tabula(1, 20, 1, kTolerancia);
+    EXPECT_EQ(grid->GetNumberRows(), 20);
+    Tabula(1, 5, 1, kTolerancia);
+    EXPECT_EQ(grid->GetNumberRows(), 14);
+    EXPECT_EQ(Celda(grid, 4, 0), wxT("5.0000"));
+    for (int r = 5; r < 14; ++r)
+    {
+        EXPECT_TRUE(Celda(grid, r, 0).IsEmpty()) << r;
+        EXPECT_TRUE(Celda(grid, r, 1).IsEmpty()) << r;
+    }
+}
+
+TEST_F(Tabla, ValueTextsAndColours)
+{
+    auto f = [](double x) { return x == 1 ? std::nan("") : x == 2 ? INFINITY : x; };
+    // Rows: -1, 0, 1 (not-a-number), 2 (infinite).
+    ResultadoTabla r = Tabula(-1, 2, 1, kMarcaError, f);
+    EXPECT_EQ(r.filasError, 2);
+    EXPECT_EQ(Celda(grid, 0, 0), wxT("-1.00000"));
+    EXPECT_EQ(Celda(grid, 0, 1), wxT("-1.000000000"));
+    EXPECT_EQ(ColorCelda(grid, 0, 1), wxColour(wxT("red")));
+    EXPECT_EQ(Celda(grid, 1, 1), wxT("0.000000000"));
+    EXPECT_EQ(ColorCelda(grid, 1, 1), wxColour(wxT("blue")));
+    EXPECT_EQ(Celda(grid, 2, 1), wxT("Error"));
+    EXPECT_EQ(Celda(grid, 3, 1), wxT("Error"));
+
+    // Without marking: not-a-number leaves the cell empty, infinity as the C library writes it.
+    r = Tabula(-1, 2, 1, kTolerancia, f);
+    EXPECT_EQ(r.filasError, 0);
+    EXPECT_TRUE(Celda(grid, 2, 1).IsEmpty());
+    EXPECT_EQ(Celda(grid, 3, 1), wxT("inf"));
+    EXPECT_EQ(Celda(grid, 0, 1), wxT("-1.0000000"));
+    // The colours of the 14 first rows are reset to black before each table.
+    Tabula(1, 3, 1, kTolerancia);
+    EXPECT_EQ(ColorCelda(grid, 0, 1), wxColour(wxT("black")));
+    EXPECT_EQ(ColorCelda(grid, 1, 1), wxColour(wxT("black")));
+}
+
+struct CasoRechazo
+{
+    double desde, hasta, inc;
+    const char* nota;
+};
+
+const CasoRechazo kRechazos[] = {
+    {0, 1, 0, "no increment"},
+    {0, 1, -0.1, "negative increment"},
+    {1e17, 2e17, 1, "too small to move x"},
+    {0, 100000, 1, "100,001 rows"},
+    {0, 1, std::numeric_limits<double>::quiet_NaN(), "increment not a number"},
+    {0, INFINITY, 1, "Hasta infinite"},
+    {-INFINITY, 0, 1, "Desde infinite"},
+};
+
+TEST_F(Tabla, RefusedIncrementsWriteNothing)
+{
+    for (const CasoRechazo& c : kRechazos)
+    {
+        SCOPED_TRACE(c.nota);
+        const ResultadoTabla r = Tabula(c.desde, c.hasta, c.inc, kTolerancia);
+        EXPECT_FALSE(r.hecha);
+        EXPECT_EQ(r.filas, 0);
+        EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());
+        EXPECT_EQ(grid->GetNumberRows(), 14);
+    }
+}
+
+// Past a power of two the sum stops moving x although the first step moved it:
+// the table ends there instead of looping.
+TEST_F(Tabla, EndsWhereTheSumStopsMovingX)
+{
+    const double desde = std::nextafter(1.0, 0.0);
+    const ResultadoTabla r = Tabula(desde, 1.0 + 1e-12, 1e-16, kMarcaError);
+    EXPECT_TRUE(r.hecha);
+    EXPECT_EQ(r.filas, 2);
+}
+
+TEST_F(Tabla, SampleSizesColumnsThenClears)
+{
+    const int antes = grid->GetColSize(1);
+    bool llamado = false;
+    AjustaColumnas({{grid, {0, 1}}}, 15, [&] {
+        llamado = true;
+        EXPECT_EQ(Celda(grid, 0, 1), wxT("0.000000000000000"));
+    });
+    EXPECT_TRUE(llamado);
+    EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());
+    EXPECT_TRUE(Celda(grid, 0, 1).IsEmpty());
+    EXPECT_NE(grid->GetColSize(1), antes);
+    EXPECT_GE(grid->GetColSize(1), grid->GetTextExtent(wxT("0.000000000000000")).x);
+}
+}  // namespace

@@ -1,0 +1,83 @@
+// GoogleTest main for the dialog tests: the toolkit starts once, in an
+// Environment, so listing the tests needs no display.
+
+#include <cstdio>
+
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "Arnes.h"
+
+namespace
+{
+class AppPruebas : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+    void BorraPendientes() { DeletePendingObjects(); }
+};
+
+void FallaAserto(const wxString& archivo, int linea, const wxString& funcion,
+                 const wxString& condicion, const wxString& mensaje)
+{
+    ADD_FAILURE_AT(archivo.utf8_str().data(), linea)
+        << "toolkit assertion in " << funcion.utf8_str().data() << ": "
+        << condicion.utf8_str().data() << " " << mensaje.utf8_str().data();
+}
+
+// GTK criticals are faults of the program, not noise.
+GLogWriterOutput EscritorLog(GLogLevelFlags nivel, const GLogField* campos, gsize n, gpointer datos)
+{
+    if (nivel & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR))
+    {
+        const char* texto = "";
+        for (gsize i = 0; i < n; ++i)
+            if (g_strcmp0(campos[i].key, "MESSAGE") == 0)
+                texto = static_cast<const char*>(campos[i].value);
+        ADD_FAILURE() << "GTK critical: " << texto;
+    }
+    return g_log_writer_default(nivel, campos, n, datos);
+}
+
+class EntornoWx : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        g_log_set_writer_func(EscritorLog, nullptr, nullptr);
+        app = new AppPruebas;
+        wxApp::SetInstance(app);
+        static char nombre[] = "pruebas";
+        static char* argv[] = {nombre, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run under xvfb-run";
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+        wxTheApp->SetExitOnFrameDelete(false);
+        wxSetAssertHandler(FallaAserto);
+    }
+    void TearDown() override
+    {
+        app->BorraPendientes();
+        wxEntryCleanup();
+    }
+    AppPruebas* app = nullptr;
+};
+
+EntornoWx* entorno = nullptr;
+}  // namespace
+
+void BorraPendientes()
+{
+    if (entorno && entorno->app)
+        entorno->app->BorraPendientes();
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    entorno = new EntornoWx;
+    ::testing::AddGlobalTestEnvironment(entorno);
+    return RUN_ALL_TESTS();
+}
