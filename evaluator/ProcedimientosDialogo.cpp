@@ -1,11 +1,13 @@
 #include "ProcedimientosDialogo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include <fontconfig/fontconfig.h>
 
+#include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -334,12 +336,29 @@ wxFont Fuente(int puntos, wxFontFamily familia, wxFontStyle estilo, wxFontWeight
 
 void AjustaEtiqueta(wxStaticText* etiqueta)
 {
+    // Until the dialog is shown GTK still measures the label in its old font,
+    // so a bold or larger label would be clipped: the text's own extent in the
+    // new font is the floor (plus the pixel GTK's rounding adds).
     etiqueta->InvalidateBestSize();
-    etiqueta->SetSize(etiqueta->GetBestSize());
+    wxSize tam = etiqueta->GetBestSize();
+    wxSize texto(0, 0);
+    for (const wxString& linea : wxSplit(etiqueta->GetLabelText(), wxT('\n'), wxT('\0')))
+    {
+        const wxSize t = etiqueta->GetTextExtent(linea);
+        texto.x = std::max(texto.x, t.x + 1);
+        texto.y += t.y;
+    }
+    tam.IncTo(texto);
+    etiqueta->SetSize(tam);
 }
 
 void AjustaDialogo(wxWindow* dialogo)
 {
     dialogo->InvalidateBestSize();
     dialogo->Fit();
+    // Fit sets the outer size. Before the first show the window manager's frame
+    // is not known yet and counts as nothing, and once it is known GTK keeps the
+    // outer size, which cuts the frame off the client area (the bottom row of
+    // controls). Asking for the client size itself survives that.
+    dialogo->SetClientSize(dialogo->GetClientSize());
 }
