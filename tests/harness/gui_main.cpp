@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "Arnes.h"
 
@@ -56,6 +57,8 @@ public:
         ASSERT_TRUE(wxTheApp->CallOnInit());
         wxTheApp->SetExitOnFrameDelete(false);
         wxSetAssertHandler(FallaAserto);
+        // Every dialog registers the image handlers again; the debug notes about it are noise.
+        wxLog::SetLogLevel(wxLOG_Info);
     }
     void TearDown() override
     {
