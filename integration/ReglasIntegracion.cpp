@@ -1,0 +1,171 @@
+#include "ReglasIntegracion.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+
+SumasRegla Extremos(const std::vector<double>& y)
+{
+    SumasRegla r;
+    r.y0 = y.front();
+    r.yn = y.back();
+    return r;
+}
+
+} // namespace
+
+// --- rules ----------------------------------------------------------------------
+
+SumasRegla Trapecio(const std::vector<double>& y, double h)
+{
+    SumasRegla r = Extremos(y);
+    const std::size_t n = y.size() - 1;
+    for (std::size_t i = 1; i < n; ++i)
+        r.suma1 += y[i];
+    r.integral = (h * 0.5) * ((r.y0 + r.yn) + (r.suma1 + r.suma1));
+    return r;
+}
+
+SumasRegla Simpson13(const std::vector<double>& y, double h)
+{
+    SumasRegla r = Extremos(y);
+    const std::size_t n = y.size() - 1;
+    for (std::size_t i = 1; i < n; i += 2)
+        r.suma1 += y[i];
+    for (std::size_t i = 2; i < n; i += 2)
+        r.suma2 += y[i];
+    r.integral = (h / 3) * (((r.y0 + r.yn) + r.suma1 * 4) + (r.suma2 + r.suma2));
+    return r;
+}
+
+SumasRegla Simpson38(const std::vector<double>& y, double h)
+{
+    SumasRegla r = Extremos(y);
+    const std::size_t n = y.size() - 1;
+    for (std::size_t i = 1; i < n; ++i)
+    {
+        if (i % 3 == 0)
+            r.suma1 += y[i];
+        else
+            r.suma2 += y[i];
+    }
+    r.integral = (h * 0.375) * (((r.y0 + r.yn) + (r.suma1 + r.suma1)) + r.suma2 * 3);
+    return r;
+}
+
+SumasRegla Integra(Regla regla, const std::vector<double>& y, double h)
+{
+    switch (regla)
+    {
+    case Regla::Simpson13:
+        return Simpson13(y, h);
+    case Regla::Simpson38:
+        return Simpson38(y, h);
+    case Regla::Trapecio:
+        break;
+    }
+    return Trapecio(y, h);
+}
+
+// --- n ----------------------------------------------------------------------------
+
+bool AdmiteSimpson13(int n)
+{
+    return n % 2 == 0;
+}
+
+bool AdmiteSimpson38(int n)
+{
+    return n % 3 == 0;
+}
+
+bool NAdmitido(Regla regla, int n)
+{
+    if (n < 1 || n > kMaxSubintervalos)
+        return false;
+    switch (regla)
+    {
+    case Regla::Simpson13:
+        return AdmiteSimpson13(n);
+    case Regla::Simpson38:
+        return AdmiteSimpson38(n);
+    case Regla::Trapecio:
+        break;
+    }
+    return true;
+}
+
+std::vector<double> Ordenadas(const std::function<double(double)>& f, double a, double h, int n)
+{
+    std::vector<double> y;
+    if (n < 0)
+        return y;
+    y.reserve(static_cast<std::size_t>(n) + 1);
+    double x = a;
+    for (int i = 0; i <= n; ++i)
+    {
+        y.push_back(f(x));
+        x = x + h;
+    }
+    return y;
+}
+
+std::vector<double> Abscisas(double a, double h, int n)
+{
+    return Ordenadas([](double x) { return x; }, a, h, n);
+}
+
+std::optional<int> LeeN(const std::string& texto)
+{
+    std::size_t i = 0;
+    while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i])))
+        ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-'))
+    {
+        negativo = texto[i] == '-';
+        ++i;
+    }
+    // Stop accumulating once past the limit, so any number of digits is safe.
+    long long valor = 0;
+    for (; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i)
+    {
+        if (valor <= kMaxSubintervalos)
+            valor = valor * 10 + (texto[i] - '0');
+    }
+    if (negativo)
+        valor = -valor;
+    if (valor < 1 || valor > kMaxSubintervalos)
+        return std::nullopt;
+    return static_cast<int>(valor);
+}
+
+double LeeDecimal(const std::string& texto)
+{
+    return std::strtod(texto.c_str(), nullptr);
+}
+
+bool DecimalNAdmitido(double t)
+{
+    return t >= 1.0 && t <= kMaxSubintervalos;
+}
+
+bool HayBrecha(double a, int n, double h, double b)
+{
+    const double d = std::fabs(a + n * h - b);
+    return !(d <= kToleranciaBrecha);
+}
+
+Paso CompruebaPaso(double a, double b, double h, std::optional<int> n, bool exigeHastaMayor)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(h) || !(h > 0.0) || !n)
+        return Paso::Rechazado;
+    if (exigeHastaMayor && !(b > a))
+        return Paso::Rechazado;
+    if (HayBrecha(a, *n, h, b))
+        return Paso::Brecha;
+    return Paso::Aceptado;
+}

@@ -1,0 +1,76 @@
+#ifndef REGLAS_INTEGRACION_H
+#define REGLAS_INTEGRACION_H
+
+// The composite rules of Sumarea and the checks on the step and the number of
+// sub-intervals that keep every loop bounded. Plain C++: no toolkit here.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Largest n accepted anywhere: the rules hold n + 1 ordinates and the grid
+// grows to n + 1 rows.
+constexpr int kMaxSubintervalos = 100000;
+
+// How far a + n h may miss b and still count as reaching it.
+constexpr double kToleranciaBrecha = 1e-07;
+
+enum class Regla
+{
+    Trapecio,
+    Simpson13,
+    Simpson38
+};
+
+// What a rule shows: the integral and the partial sums beside it.
+struct SumasRegla
+{
+    double integral = 0.0;
+    double y0 = 0.0;
+    double yn = 0.0;
+    double suma1 = 0.0;   // trapezoid S, Simpson 1/3 odd sum, Simpson 3/8 sum over multiples of 3
+    double suma2 = 0.0;   // Simpson 1/3 even sum, Simpson 3/8 sum over the others; 0 for the trapezoid
+};
+
+// y holds y[0] .. y[n] (at least two values); n = y.size() - 1.
+SumasRegla Trapecio(const std::vector<double>& y, double h);
+SumasRegla Simpson13(const std::vector<double>& y, double h);
+SumasRegla Simpson38(const std::vector<double>& y, double h);
+SumasRegla Integra(Regla regla, const std::vector<double>& y, double h);
+
+// n within 1 .. kMaxSubintervalos and of the parity the rule needs.
+bool NAdmitido(Regla regla, int n);
+bool AdmiteSimpson13(int n);
+bool AdmiteSimpson38(int n);
+
+// f at a, a + h, a + h + h, ... (n + 1 values, x accumulated by addition).
+std::vector<double> Ordenadas(const std::function<double(double)>& f, double a, double h, int n);
+// The x values themselves, accumulated the same way.
+std::vector<double> Abscisas(double a, double h, int n);
+
+// The whole number at the start of a text as atoi reads it (blanks, sign,
+// digits), but only when it lies within 1 .. kMaxSubintervalos: an overflowing
+// text is refused instead of being undefined.
+std::optional<int> LeeN(const std::string& texto);
+
+// The decimal number at the start of a text, as atof reads it (0 without one).
+double LeeDecimal(const std::string& texto);
+
+// True when a decimal n text (n mode) reads within 1 .. kMaxSubintervalos.
+bool DecimalNAdmitido(double t);
+
+// |a + n h - b| is above the tolerance, or not a number.
+bool HayBrecha(double a, int n, double h, double b);
+
+enum class Paso
+{
+    Aceptado,    // tabulate / prepare
+    Brecha,      // n h does not reach from a to b
+    Rechazado    // non-finite bounds or step, h <= 0, n out of range, or b <= a where asked
+};
+
+// Classifies a derived step; the refusals come before the gap.
+Paso CompruebaPaso(double a, double b, double h, std::optional<int> n, bool exigeHastaMayor);
+
+#endif

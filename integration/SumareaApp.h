@@ -1,0 +1,18 @@
+#ifndef SUMAREA_APP_H
+#define SUMAREA_APP_H
+
+#include <wx/app.h>
+
+class SumareaDlgApp : public wxApp
+{
+public:
+    bool OnInit() override;
+    int OnExit() override;
+};
+
+wxDECLARE_APP(SumareaDlgApp);
+
+// The factory that wxIMPLEMENT_APP_NO_MAIN defines beside the application.
+wxAppConsole* wxCreateApp();
+
+#endif

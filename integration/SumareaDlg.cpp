@@ -1,0 +1,788 @@
+#include "SumareaDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <wx/icon.h>
+#include <wx/image.h>
+
+#include "Credito.xpm"
+#include "Creditos.h"
+#include "Emblema.xpm"
+
+static const char* const* SumareaDlg_frmNewForm_XPM = Emblema_xpm;
+static const char* const* SumareaDlg_WxStaticBitmap1_XPM = Emblema_xpm;
+static const char* const* SumareaDlg_WxStaticBitmap2_XPM = Credito_xpm;
+
+namespace
+{
+
+// The 8-bit text of a field as the number readers take it (up to the first NUL).
+std::string TextoPlano(const wxString& texto)
+{
+    const std::vector<char> copia = CopiaTexto(texto);
+    std::string s(copia.begin(), copia.end());
+    return s.substr(0, s.find('\0'));
+}
+
+// A radio button drawn smaller than its label needs clips the label (and GTK
+// complains of the negative room): grow it, never shrink it, from its place.
+void AmpliaParaRotulo(wxWindow* w)
+{
+    w->InvalidateBestSize();
+    const wxSize mejor = w->GetBestSize();
+    const wxSize dado = w->GetSize();
+    w->SetSize(wxSize(std::max(dado.x, mejor.x), std::max(dado.y, mejor.y)));
+}
+
+wxFont FuenteEstandar(int puntos = 11)
+{
+    return Fuente(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
+}
+
+} // namespace
+
+// --- event table --------------------------------------------------------------------
+
+wxBEGIN_EVENT_TABLE(SumareaDlg, wxDialog)
+    EVT_CLOSE(SumareaDlg::OnClose)
+    EVT_ACTIVATE(SumareaDlg::SumareaDlgActivate)
+    EVT_BUTTON(ID_WXBUTTON9, SumareaDlg::WxButton9Click)
+    EVT_BUTTON(ID_WXBUTTON8, SumareaDlg::WxButton8Click)
+    EVT_BUTTON(ID_WXBUTTON7, SumareaDlg::WxButton7Click)
+    EVT_BUTTON(ID_WXBUTTON6, SumareaDlg::WxButton6Click)
+    EVT_BUTTON(ID_WXBUTTON5, SumareaDlg::WxButton5Click)
+    EVT_RADIOBUTTON(ID_WXRADIOBUTTON4, SumareaDlg::WxRadioButton4Click)
+    EVT_RADIOBUTTON(ID_WXRADIOBUTTON3, SumareaDlg::WxRadioButton3Click)
+    EVT_RADIOBUTTON(ID_WXRADIOBUTTON2, SumareaDlg::WxRadioButton2Click)
+    EVT_RADIOBUTTON(ID_WXRADIOBUTTON1, SumareaDlg::WxRadioButton1Click)
+    EVT_BUTTON(ID_WXBUTTON4, SumareaDlg::WxButton4Click)
+    EVT_BUTTON(ID_WXBUTTON3, SumareaDlg::WxButton3Click)
+    EVT_BUTTON(ID_WXBUTTON2, SumareaDlg::WxButton2Click)
+    EVT_BUTTON(ID_WXBUTTON1, SumareaDlg::WxButton1Click)
+wxEND_EVENT_TABLE()
+
+// --- constructor ----------------------------------------------------------------------
+
+SumareaDlg::SumareaDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
+                       const wxSize& size, long style)
+    : wxDialog(parent, id, title, position, size, style, wxT("dialog"))
+{
+    CreateGUIControls();
+}
+
+SumareaDlg::~SumareaDlg()
+{
+    delete WxMessageDialog1;
+    delete WxMessageDialog2;
+    delete WxMessageDialog3;
+    delete WxMessageDialog4;
+    delete WxMessageDialog5;
+    delete WxMessageDialog6;
+    delete WxMessageDialog7;
+    delete WxMessageDialog8;
+    delete WxMessageDialog9;
+}
+
+// --- CreateGUIControls ------------------------------------------------------------------
+
+void SumareaDlg::CreateGUIControls()
+{
+    wxInitAllImageHandlers();
+
+    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = new CajaMensaje(this, _(L"Inserte una función"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog4 = new CajaMensaje(this, _(L"No se ha alcanzado límite superior. Verifique Incremento."),
+                                       _(L"Atención"), wxOK);
+    WxMessageDialog5 = new CajaMensaje(this, _(L"Imposible integrar existen errores matemáticos"), _(L"Error"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el valor de n."), _(L"Información"), wxOK);
+    WxMessageDialog9 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
+                                       wxOK | wxCENTRE);
+
+    const wxFont estandar = FuenteEstandar();
+
+    WxEdit20 = new wxTextCtrl(this, ID_WXEDIT20, wxT(""), wxPoint(168, 1), wxSize(361, 30), 0, wxDefaultValidator,
+                              _("WxEdit20"));
+    WxEdit20->Enable(false);
+    WxEdit20->SetFont(FuenteEstandar(10));
+
+    WxStaticText21 = new wxStaticText(this, ID_WXSTATICTEXT21, _(L"Error:"), wxPoint(132, 6), wxDefaultSize, 0,
+                                      _("WxStaticText21"));
+    WxStaticText21->Enable(false);
+    WxStaticText21->SetForegroundColour(wxColour(255, 0, 0));
+    WxStaticText21->SetFont(estandar);
+    AjustaEtiqueta(WxStaticText21);
+
+    WxButton9 = new wxButton(this, ID_WXBUTTON9, _(L"Salir"), wxPoint(711, 498), wxSize(90, 30), 0,
+                             wxDefaultValidator, _("WxButton9"));
+    WxButton9->SetFont(estandar);
+
+    WxStaticText20 = new wxStaticText(this, ID_WXSTATICTEXT20, _(TEXTO_CREDITOS), wxPoint(8, 495), wxDefaultSize, 0,
+                                      _("WxStaticText20"));
+    WxStaticText20->SetForegroundColour(wxColour(0, 0, 255));
+    WxStaticText20->SetFont(
+        Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, wxT("Calibri")));
+    AjustaEtiqueta(WxStaticText20);
+
+    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, wxBitmap(SumareaDlg_WxStaticBitmap2_XPM),
+                                         wxPoint(153, 481), wxSize(90, 39));
+    WxStaticBitmap2->SetFont(estandar);
+
+    // The labels of the three panels, all disabled with their panel.
+    struct Etiqueta
+    {
+        wxStaticText** miembro;
+        int id;
+        const wchar_t* texto;
+        wxPoint posicion;
+        const char* nombre;
+    };
+    const Etiqueta etiquetas[] = {
+        {&WxStaticText19, ID_WXSTATICTEXT19, L"Resultado", wxPoint(351, 322), "WxStaticText19"},
+        {&WxStaticText18, ID_WXSTATICTEXT18, L"+3 x", wxPoint(381, 288), "WxStaticText18"},
+        {&WxStaticText17, ID_WXSTATICTEXT17, L"+2 x", wxPoint(382, 250), "WxStaticText17"},
+        {&WxStaticText16, ID_WXSTATICTEXT16, L"+y[n]", wxPoint(378, 214), "WxStaticText16"},
+        {&WxStaticText15, ID_WXSTATICTEXT15, L"y[0]", wxPoint(385, 180), "WxStaticText15"},
+        {&WxStaticText14, ID_WXSTATICTEXT14, L"Resultado", wxPoint(59, 438), "WxStaticText14"},
+        {&WxStaticText13, ID_WXSTATICTEXT13, L"+2 x", wxPoint(94, 404), "WxStaticText13"},
+        {&WxStaticText12, ID_WXSTATICTEXT12, L"+4 x", wxPoint(94, 372), "WxStaticText12"},
+        {&WxStaticText11, ID_WXSTATICTEXT11, L"+y[n]", wxPoint(87, 338), "WxStaticText11"},
+        {&WxStaticText10, ID_WXSTATICTEXT10, L"y[0]", wxPoint(100, 308), "WxStaticText10"},
+        {&WxStaticText9, ID_WXSTATICTEXT9, L"Resultado", wxPoint(60, 274), "WxStaticText9"},
+        {&WxStaticText8, ID_WXSTATICTEXT8, L"+2 x", wxPoint(94, 241), "WxStaticText8"},
+        {&WxStaticText7, ID_WXSTATICTEXT7, L"+y[n]", wxPoint(86, 211), "WxStaticText7"},
+        {&WxStaticText6, ID_WXSTATICTEXT6, L"y[0]", wxPoint(97, 180), "WxStaticText6"},
+    };
+    for (const Etiqueta& e : etiquetas)
+    {
+        wxStaticText* t = new wxStaticText(this, e.id, _(e.texto), e.posicion, wxDefaultSize, 0, _(e.nombre));
+        t->Enable(false);
+        t->SetFont(estandar);
+        AjustaEtiqueta(t);
+        *e.miembro = t;
+    }
+
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(SumareaDlg_WxStaticBitmap1_XPM),
+                                         wxPoint(381, 361), wxSize(150, 150));
+    WxStaticBitmap1->SetFont(estandar);
+
+    // The result fields of the panels, all disabled with their panel.
+    struct Campo
+    {
+        wxTextCtrl** miembro;
+        int id;
+        wxPoint posicion;
+        wxSize tamano;
+        const char* nombre;
+    };
+    const Campo campos[] = {
+        {&WxEdit19, ID_WXEDIT19, wxPoint(419, 281), wxSize(150, 30), "WxEdit19"},
+        {&WxEdit18, ID_WXEDIT18, wxPoint(419, 247), wxSize(150, 31), "WxEdit18"},
+        {&WxEdit17, ID_WXEDIT17, wxPoint(419, 212), wxSize(150, 30), "WxEdit17"},
+        {&WxEdit16, ID_WXEDIT16, wxPoint(419, 176), wxSize(150, 30), "WxEdit16"},
+        {&WxEdit15, ID_WXEDIT15, wxPoint(130, 401), wxSize(150, 30), "WxEdit15"},
+        {&WxEdit14, ID_WXEDIT14, wxPoint(130, 369), wxSize(150, 30), "WxEdit14"},
+        {&WxEdit13, ID_WXEDIT13, wxPoint(130, 338), wxSize(150, 30), "WxEdit13"},
+        {&WxEdit12, ID_WXEDIT12, wxPoint(130, 305), wxSize(150, 30), "WxEdit12"},
+        {&WxEdit11, ID_WXEDIT11, wxPoint(131, 242), wxSize(150, 30), "WxEdit11"},
+        {&WxEdit10, ID_WXEDIT10, wxPoint(130, 213), wxSize(150, 30), "WxEdit10"},
+        {&WxEdit9, ID_WXEDIT9, wxPoint(130, 182), wxSize(149, 30), "WxEdit9"},
+    };
+    for (const Campo& c : campos)
+    {
+        wxTextCtrl* t = new wxTextCtrl(this, c.id, wxT(""), c.posicion, c.tamano, 0, wxDefaultValidator, _(c.nombre));
+        t->Enable(false);
+        t->SetFont(estandar);
+        *c.miembro = t;
+    }
+
+    WxButton8 = new wxButton(this, ID_WXBUTTON8, _(L"Preparar Tabla"), wxPoint(600, 49), wxSize(146, 35), 0,
+                             wxDefaultValidator, _("WxButton8"));
+    WxButton8->Enable(false);
+    WxButton8->SetFont(estandar);
+
+    WxButton7 = new wxButton(this, ID_WXBUTTON7, _(L"Modificar Tabla"), wxPoint(601, 87), wxSize(144, 30), 0,
+                             wxDefaultValidator, _("WxButton7"));
+    WxButton7->Enable(false);
+    WxButton7->SetFont(estandar);
+
+    WxButton6 = new wxButton(this, ID_WXBUTTON6, _(L"Modificar Parámetros"), wxPoint(348, 89), wxSize(146, 30), 0,
+                             wxDefaultValidator, _("WxButton6"));
+    WxButton6->Enable(false);
+    WxButton6->SetFont(estandar);
+
+    WxButton5 = new wxButton(this, ID_WXBUTTON5, _(L"None"), wxPoint(499, 90), wxSize(51, 33), 0,
+                             wxDefaultValidator, _("WxButton5"));
+    WxButton5->Show(false);
+    WxButton5->Enable(false);
+    WxButton5->SetFont(estandar);
+
+    // Each pair is one toolkit group (group start, then a plain button): a
+    // single-style button cannot be cleared on GTK, and the pair would show two
+    // selections.
+    WxRadioButton4 = new wxRadioButton(this, ID_WXRADIOBUTTON4, _(L"Insertar una función"), wxPoint(596, 0),
+                                       wxSize(188, 31), wxRB_GROUP, wxDefaultValidator, _("WxRadioButton4"));
+    WxRadioButton4->SetValue(true);
+    WxRadioButton4->SetFont(estandar);
+    AmpliaParaRotulo(WxRadioButton4);
+
+    WxRadioButton3 = new wxRadioButton(this, ID_WXRADIOBUTTON3, _(L"Insertar puntos en la tabla"), wxPoint(576, 26),
+                                       wxSize(199, 31), 0, wxDefaultValidator, _("WxRadioButton3"));
+    WxRadioButton3->SetFont(estandar);
+    AmpliaParaRotulo(WxRadioButton3);
+
+    WxRadioButton2 = new wxRadioButton(this, ID_WXRADIOBUTTON2, _(L"Ingresar valor de n"), wxPoint(15, 151),
+                                       wxSize(158, 22), wxRB_GROUP, wxDefaultValidator, _("WxRadioButton2"));
+    WxRadioButton2->SetFont(estandar);
+    AmpliaParaRotulo(WxRadioButton2);
+
+    WxRadioButton1 = new wxRadioButton(this, ID_WXRADIOBUTTON1, _(L"Ingresar incremento"), wxPoint(15, 126),
+                                       wxSize(153, 19), 0, wxDefaultValidator, _("WxRadioButton1"));
+    WxRadioButton1->SetFont(estandar);
+    AmpliaParaRotulo(WxRadioButton1);
+
+    WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, _(L"n"), wxPoint(241, 64), wxDefaultSize, 0,
+                                     _("WxStaticText5"));
+    WxStaticText5->SetFont(estandar);
+    AjustaEtiqueta(WxStaticText5);
+
+    WxEdit8 = new wxTextCtrl(this, ID_WXEDIT8, wxT(""), wxPoint(213, 89), wxSize(60, 30), 0, wxDefaultValidator,
+                             _("WxEdit8"));
+    WxEdit8->SetFont(estandar);
+
+    WxEdit7 = new wxTextCtrl(this, ID_WXEDIT7, wxT(""), wxPoint(419, 318), wxSize(150, 30), 0, wxDefaultValidator,
+                             _("WxEdit7"));
+    WxEdit7->Enable(false);
+    WxEdit7->SetFont(estandar);
+
+    WxButton4 = new wxButton(this, ID_WXBUTTON4, _(L"Simpson 3/8"), wxPoint(291, 177), wxSize(90, 30), 0,
+                             wxDefaultValidator, _("WxButton4"));
+    WxButton4->Enable(false);
+    WxButton4->SetFont(estandar);
+
+    WxEdit6 = new wxTextCtrl(this, ID_WXEDIT6, wxT(""), wxPoint(130, 434), wxSize(150, 30), 0, wxDefaultValidator,
+                             _("WxEdit6"));
+    WxEdit6->Enable(false);
+    WxEdit6->SetFont(estandar);
+
+    WxButton3 = new wxButton(this, ID_WXBUTTON3, _(L"Simpson 1/3"), wxPoint(5, 303), wxSize(90, 30), 0,
+                             wxDefaultValidator, _("WxButton3"));
+    WxButton3->Enable(false);
+    WxButton3->SetFont(estandar);
+
+    WxEdit5 = new wxTextCtrl(this, ID_WXEDIT5, wxT(""), wxPoint(131, 272), wxSize(150, 30), 0, wxDefaultValidator,
+                             _("WxEdit5"));
+    WxEdit5->Enable(false);
+    WxEdit5->SetFont(estandar);
+
+    WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(578, 120), wxSize(225, 375), wxWANTS_CHARS);
+    WxGrid1->SetFont(estandar);
+    WxGrid1->SetDefaultColSize(100);
+    WxGrid1->SetDefaultRowSize(25);
+    WxGrid1->SetRowLabelSize(25);
+    WxGrid1->SetColLabelSize(25);
+    WxGrid1->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+
+    struct Rotulo
+    {
+        wxStaticText** miembro;
+        int id;
+        const wchar_t* texto;
+        wxPoint posicion;
+        const char* nombre;
+    };
+    const Rotulo rotulos[] = {
+        {&WxStaticText4, ID_WXSTATICTEXT4, L"Incremento", wxPoint(143, 63), "WxStaticText4"},
+        {&WxStaticText3, ID_WXSTATICTEXT3, L"Hasta", wxPoint(85, 63), "WxStaticText3"},
+        {&WxStaticText2, ID_WXSTATICTEXT2, L"Desde", wxPoint(16, 63), "WxStaticText2"},
+    };
+    for (const Rotulo& r : rotulos)
+    {
+        wxStaticText* t = new wxStaticText(this, r.id, _(r.texto), r.posicion, wxDefaultSize, 0, _(r.nombre));
+        t->SetFont(estandar);
+        AjustaEtiqueta(t);
+        *r.miembro = t;
+    }
+
+    WxEdit4 = new wxTextCtrl(this, ID_WXEDIT4, wxT(""), wxPoint(144, 88), wxSize(60, 30), 0, wxDefaultValidator,
+                             _("WxEdit4"));
+    WxEdit4->SetFont(estandar);
+
+    WxEdit3 = new wxTextCtrl(this, ID_WXEDIT3, wxT(""), wxPoint(76, 88), wxSize(60, 30), 0, wxDefaultValidator,
+                             _("WxEdit3"));
+    WxEdit3->SetFont(estandar);
+
+    WxEdit2 = new wxTextCtrl(this, ID_WXEDIT2, wxT(""), wxPoint(8, 88), wxSize(61, 30), 0, wxDefaultValidator,
+                             _("WxEdit2"));
+    WxEdit2->SetFont(estandar);
+
+    WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxT(""), wxPoint(5, 35), wxSize(523, 30), 0, wxDefaultValidator,
+                             _("WxEdit1"));
+    WxEdit1->SetFont(estandar);
+
+    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, _(L"Inserte la función"), wxPoint(8, 5), wxDefaultSize,
+                                     0, _("WxStaticText1"));
+    WxStaticText1->SetForegroundColour(wxColour(128, 0, 0));
+    WxStaticText1->SetFont(estandar);
+    AjustaEtiqueta(WxStaticText1);
+
+    WxButton2 = new wxButton(this, ID_WXBUTTON2, _(L"Trapecio"), wxPoint(4, 179), wxSize(90, 30), 0,
+                             wxDefaultValidator, _("WxButton2"));
+    WxButton2->Enable(false);
+    WxButton2->SetFont(estandar);
+
+    WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Tabular"), wxPoint(280, 88), wxSize(60, 30), 0,
+                             wxDefaultValidator, _("WxButton1"));
+    WxButton1->SetFont(estandar);
+
+    SetTitle(_(L"Sumarea"));
+    SetIcon(wxIcon(SumareaDlg_frmNewForm_XPM));
+    SetSize(8, 8, 838, 570);
+    Center();
+
+    WxRadioButton1->SetValue(true);
+    WxEdit8->Enable(false);
+}
+
+// --- helpers ------------------------------------------------------------------------------
+
+void SumareaDlg::HabilitaTrapecio(bool si)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton2, WxStaticText6, WxStaticText7, WxStaticText8,
+                                                        WxStaticText9, WxEdit9, WxEdit10, WxEdit11, WxEdit5})
+        w->Enable(si);
+}
+
+void SumareaDlg::HabilitaSimpson13(bool si)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton3, WxStaticText10, WxStaticText11, WxStaticText12,
+                                                        WxStaticText13, WxStaticText14, WxEdit12, WxEdit13, WxEdit14,
+                                                        WxEdit15, WxEdit6})
+        w->Enable(si);
+}
+
+void SumareaDlg::HabilitaSimpson38(bool si)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton4, WxStaticText15, WxStaticText16, WxStaticText17,
+                                                        WxStaticText18, WxStaticText19, WxEdit16, WxEdit17, WxEdit18,
+                                                        WxEdit19, WxEdit7})
+        w->Enable(si);
+}
+
+void SumareaDlg::HabilitaPaneles(bool trapecio, bool simpson13, bool simpson38)
+{
+    HabilitaTrapecio(trapecio);
+    HabilitaSimpson13(simpson13);
+    HabilitaSimpson38(simpson38);
+}
+
+void SumareaDlg::LimpiaResultados()
+{
+    for (wxTextCtrl* t : {WxEdit5, WxEdit6, WxEdit7, WxEdit9, WxEdit10, WxEdit11, WxEdit12, WxEdit13, WxEdit14,
+                          WxEdit15, WxEdit16, WxEdit17, WxEdit18, WxEdit19})
+        t->Clear();
+}
+
+void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)
+{
+    elegido->SetValue(true);
+    otro->SetValue(false);
+}
+
+bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
+{
+    if (WxEdit1->GetValue().empty())
+    {
+        WxMessageDialog3->ShowModal();
+        return false;
+    }
+    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
+    if (codigo == 0)
+        return true;
+    WxMessageDialog1->ShowModal();
+    WxStaticText21->Enable(true);
+    WxEdit20->Enable(true);
+    WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
+    return false;
+}
+
+int SumareaDlg::CompruebaParametro(Evaluar& ev, wxTextCtrl* campo, CajaMensaje* cajaVacio, int& faltan)
+{
+    if (campo->GetValue().empty())
+    {
+        cajaVacio->ShowModal();
+        ++faltan;
+        return 0;
+    }
+    return VerificaSintaxis(ev, PrimeraLinea(campo)) != 0 ? 1 : 0;
+}
+
+void SumareaDlg::AplicaRegla(Regla regla)
+{
+    wxTextCtrl* resultado = WxEdit5;
+    wxTextCtrl* y0 = WxEdit9;
+    wxTextCtrl* yn = WxEdit10;
+    wxTextCtrl* suma1 = WxEdit11;
+    wxTextCtrl* suma2 = nullptr;
+    if (regla == Regla::Simpson13)
+    {
+        resultado = WxEdit6;
+        y0 = WxEdit12;
+        yn = WxEdit13;
+        suma1 = WxEdit14;
+        suma2 = WxEdit15;
+    }
+    else if (regla == Regla::Simpson38)
+    {
+        resultado = WxEdit7;
+        y0 = WxEdit16;
+        yn = WxEdit17;
+        suma1 = WxEdit18;
+        suma2 = WxEdit19;
+    }
+    for (wxTextCtrl* t : {resultado, y0, yn, suma1, suma2})
+        if (t)
+            t->Clear();
+
+    Evaluar ev;
+    const bool modoTabla = WxRadioButton3->GetValue();
+
+    // The fields stay editable after the table was made: check again what is compiled.
+    bool funcionValida = true;
+    if (!modoTabla)
+    {
+        WxEdit20->Enable(false);
+        WxEdit20->Clear();
+        WxStaticText21->Enable(false);
+        funcionValida = CompruebaFuncion(ev);
+    }
+    int faltan = 0;
+    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
+    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
+    if (codigos != 0)
+        WxMessageDialog9->ShowModal();
+    if (!funcionValida || faltan != 0 || codigos != 0)
+        return;
+
+    const std::optional<int> leido = LeeN(TextoPlano(WxEdit8->GetValue()));
+    if (!leido || !NAdmitido(regla, *leido) || (modoTabla && *leido >= WxGrid1->GetNumberRows()))
+    {
+        WxMessageDialog8->ShowModal();
+        return;
+    }
+    const int n = *leido;
+
+    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
+    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
+    const double h = (b - a) / n;
+
+    std::vector<double> y;
+    if (!modoTabla)
+    {
+        const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
+        y = Ordenadas([&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, a, h, n);
+    }
+    else
+    {
+        bool celdasValidas = true;
+        for (int i = 0; i <= n; ++i)
+            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 1)) != 0)
+                celdasValidas = false;
+        if (!celdasValidas)
+        {
+            WxMessageDialog9->ShowModal();
+            return;
+        }
+        for (int i = 0; i <= n; ++i)
+            y.push_back(ValorExpresion(ev, WxGrid1->GetCellValue(i, 1)));
+    }
+
+    const SumasRegla s = Integra(regla, y, h);
+    resultado->SetValue(FormatoNumero(s.integral, 9));
+    y0->SetValue(FormatoNumero(s.y0, 9));
+    yn->SetValue(FormatoNumero(s.yn, 9));
+    suma1->SetValue(FormatoNumero(s.suma1, 9));
+    if (suma2)
+        suma2->SetValue(FormatoNumero(s.suma2, 9));
+}
+
+// --- handlers -------------------------------------------------------------------------------
+
+void SumareaDlg::OnClose(wxCloseEvent& WXUNUSED(event))
+{
+    Destroy();
+}
+
+void SumareaDlg::SumareaDlgActivate(wxActivateEvent& WXUNUSED(event))
+{
+}
+
+void SumareaDlg::WxButton9Click(wxCommandEvent& WXUNUSED(event))
+{
+    Close(false);
+}
+
+// "Preparar Tabla"
+void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxRadioButton2->Enable(false);
+    WxButton8->Enable(false);
+    WxButton7->Enable(true);
+    EligePar(WxRadioButton3, WxRadioButton4);
+    WxEdit1->Enable(false);
+    WxButton1->Enable(false);
+    EligePar(WxRadioButton1, WxRadioButton2);
+    WxEdit4->Enable(true);
+    WxEdit8->Enable(false);
+    WxButton6->Enable(false);
+    HabilitaTrapecio(false);
+    WxGrid1->Enable(false);
+    WxGrid1->ClearGrid();
+
+    Evaluar ev;
+    int faltan = 0;
+    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
+    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
+    codigos += CompruebaParametro(ev, WxEdit4, WxMessageDialog7, faltan);
+    if (codigos != 0)
+        WxMessageDialog9->ShowModal();
+
+    if (faltan == 0 && codigos == 0)
+    {
+        WxGrid1->ClearGrid();
+        const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
+        const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
+        WxEdit8->Clear();
+        const double h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
+        WxEdit8->SetValue(FormatoNumero((b - a) / h, 0));
+        const std::optional<int> n = LeeN(TextoPlano(WxEdit8->GetValue()));
+
+        // A step that does not reach Hasta, or one that would run backwards or
+        // past the size limit, is refused alike.
+        if (CompruebaPaso(a, b, h, n, true) != Paso::Aceptado)
+        {
+            WxMessageDialog4->ShowModal();
+        }
+        else
+        {
+            HabilitaPaneles(true, AdmiteSimpson13(*n), AdmiteSimpson38(*n));
+            const int filas = WxGrid1->GetNumberRows();
+            if (filas > 14)
+                WxGrid1->DeleteRows(13, filas - 14);
+            if (*n + 1 > 14)
+                WxGrid1->InsertRows(13, *n - 13);
+            WxGrid1->Enable(true);
+            const std::vector<double> x = Abscisas(a, h, *n);
+            for (int i = 0; i <= *n; ++i)
+                WxGrid1->SetCellValue(i, 0, FormatoNumero(x[i], 5));
+        }
+    }
+
+    WxRadioButton2->Enable(false);
+}
+
+// "Modificar Tabla"
+void SumareaDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxEdit8->Clear();
+    WxEdit8->Enable(false);
+    LimpiaResultados();
+    HabilitaPaneles(false, false, false);
+    WxRadioButton2->SetValue(false);
+    WxRadioButton2->Enable(false);
+    WxRadioButton1->SetValue(true);
+    EligePar(WxRadioButton3, WxRadioButton4);
+    WxEdit4->Enable(true);
+    WxButton7->Enable(false);
+    WxButton8->Enable(true);
+    WxGrid1->Enable(false);
+    WxGrid1->ClearGrid();
+    WxEdit1->Enable(false);
+    WxButton1->Enable(false);
+    WxButton6->Enable(false);
+}
+
+// "Modificar Parámetros"
+void SumareaDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
+{
+    EligePar(WxRadioButton4, WxRadioButton3);
+    WxButton6->Enable(false);
+    WxButton1->Enable(true);
+    WxEdit8->Clear();
+    HabilitaPaneles(false, false, false);
+    LimpiaResultados();
+}
+
+void SumareaDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+// "Insertar una función"
+void SumareaDlg::WxRadioButton4Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxRadioButton2->Enable(true);
+    EligePar(WxRadioButton4, WxRadioButton3);
+    WxEdit1->Enable(true);
+    WxButton1->Enable(true);
+    WxButton7->Enable(false);
+    WxButton8->Enable(false);
+    WxRadioButton1->SetValue(true);
+    WxGrid1->Enable(true);
+    WxEdit8->Clear();
+    LimpiaResultados();
+    HabilitaPaneles(false, false, false);
+    WxButton6->Enable(false);
+}
+
+// "Insertar puntos en la tabla"
+void SumareaDlg::WxRadioButton3Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxRadioButton2->Enable(false);
+    EligePar(WxRadioButton3, WxRadioButton4);
+    WxGrid1->ClearGrid();
+    WxGrid1->Enable(false);
+    WxEdit1->Enable(false);
+    WxButton1->Enable(false);
+    WxButton6->Enable(false);
+    WxButton8->Enable(true);
+    EligePar(WxRadioButton1, WxRadioButton2);
+    WxEdit4->Enable(true);
+    WxEdit8->Enable(false);
+    WxEdit8->Clear();
+    LimpiaResultados();
+    HabilitaPaneles(false, false, false);
+}
+
+// "Ingresar valor de n"
+void SumareaDlg::WxRadioButton2Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxEdit4->Enable(false);
+    WxEdit8->Enable(true);
+    EligePar(WxRadioButton2, WxRadioButton1);
+}
+
+// "Ingresar incremento"
+void SumareaDlg::WxRadioButton1Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxEdit4->Enable(true);
+    WxEdit8->Enable(false);
+    EligePar(WxRadioButton1, WxRadioButton2);
+}
+
+// "Simpson 3/8"
+void SumareaDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
+{
+    AplicaRegla(Regla::Simpson38);
+}
+
+// "Simpson 1/3"
+void SumareaDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
+{
+    AplicaRegla(Regla::Simpson13);
+}
+
+// "Trapecio"
+void SumareaDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
+{
+    AplicaRegla(Regla::Trapecio);
+}
+
+// "Tabular"
+void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
+{
+    EligePar(WxRadioButton4, WxRadioButton3);
+    WxGrid1->ClearGrid();
+    HabilitaTrapecio(false);
+    WxEdit20->Enable(false);
+    WxEdit20->Clear();
+    WxStaticText21->Enable(false);
+    const bool modoN = WxRadioButton2->GetValue();
+    if (modoN)
+        WxEdit4->Clear();
+    else
+        WxEdit8->Clear();
+
+    Evaluar ev;
+    const bool funcionValida = CompruebaFuncion(ev);
+    int faltan = 0;
+    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
+    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
+    if (!modoN)
+    {
+        codigos += CompruebaParametro(ev, WxEdit4, WxMessageDialog7, faltan);
+    }
+    else if (WxEdit8->GetValue().empty())
+    {
+        WxMessageDialog8->ShowModal();
+        ++faltan;
+    }
+    if (codigos != 0)
+        WxMessageDialog9->ShowModal();
+    if (!funcionValida || faltan != 0 || codigos != 0)
+        return;
+
+    WxButton1->Enable(false);
+    WxButton6->Enable(true);
+    const int filas = WxGrid1->GetNumberRows();
+    if (filas > 14)
+        WxGrid1->DeleteRows(11, filas - 14);
+    for (int fila = 0; fila < WxGrid1->GetNumberRows(); ++fila)
+        WxGrid1->SetCellTextColour(fila, 1, wxColour(wxT("black")));
+    WxGrid1->SetColLabelValue(0, wxT("x"));
+    WxGrid1->SetColLabelValue(1, wxT("f(x)"));
+
+    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
+    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
+    double h = 0.0;
+    std::optional<int> n;
+    if (!modoN)
+    {
+        h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
+        WxEdit8->SetValue(FormatoNumero((b - a) / h, 0));
+        n = LeeN(TextoPlano(WxEdit8->GetValue()));
+    }
+    else
+    {
+        const std::string textoN = TextoPlano(WxEdit8->GetValue());
+        const double t = LeeDecimal(textoN);
+        n = LeeN(textoN);
+        if (!DecimalNAdmitido(t) || !n)
+        {
+            WxMessageDialog8->ShowModal();
+            return;
+        }
+        h = (b - a) / t;
+        WxEdit4->SetValue(FormatoNumero(h, 4));
+    }
+
+    const Paso paso = CompruebaPaso(a, b, h, n, false);
+    if (paso == Paso::Rechazado || (paso == Paso::Brecha && !modoN))
+    {
+        WxMessageDialog4->ShowModal();
+        return;
+    }
+    if (paso == Paso::Brecha)
+        return;   // n mode: a gap is silent
+
+    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
+    const OpcionesTabla opciones{5, 9, 1e-07, true};
+    const ResultadoTabla tabla = TabularFuncion(
+        WxGrid1, a, b, h, [&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, opciones);
+    if (!tabla.hecha)
+    {
+        WxMessageDialog4->ShowModal();
+        return;
+    }
+    if (tabla.filasError != 0)
+    {
+        WxMessageDialog5->ShowModal();
+        return;
+    }
+    HabilitaPaneles(true, AdmiteSimpson13(*n), AdmiteSimpson38(*n));
+}

@@ -1,0 +1,236 @@
+#include "Sumarea_comun.h"
+
+using namespace sumarea;
+
+namespace
+{
+
+class Tabular : public PruebaSumarea
+{
+};
+
+struct CasoCajas
+{
+    const char* nota;
+    const char* funcion;
+    const char* desde;
+    const char* hasta;
+    const char* incremento;   // nullptr: n mode
+    const char* n;
+    std::vector<wxString> cajas;
+    bool explicacion;          // "Error:" and its field enabled, with the message
+};
+
+} // namespace
+
+// Every check runs and shows its own box, in the order function, Desde, Hasta, Incremento or n, parameters.
+TEST_F(Tabular, OrdenDeLasCajas)
+{
+    const CasoCajas casos[] = {
+        {"everything empty, increment mode", "", "", "", "", "", Cajas({3, 6, 2, 7}), false},
+        {"everything empty, n mode", "", "", "", nullptr, "", Cajas({3, 6, 2, 8}), false},
+        {"function and Hasta faulty", "x^", "0", "1+", "0.25", "", Cajas({1, 9}), true},
+        {"Desde of blanks is a syntax fault, not empty", "x", "   ", "1", "0.25", "", Cajas({9}), false},
+        {"all three parameters faulty: one box", "x", "(", "1+", "2x", "", Cajas({9}), false},
+        {"empty function, faulty Incremento", "", "0", "1", "*", "", Cajas({3, 9}), false},
+    };
+    for (const CasoCajas& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        Reinicia();
+        if (c.incremento)
+            Funcion(c.funcion, c.desde, c.hasta, c.incremento);
+        else
+            FuncionConN(c.funcion, c.desde, c.hasta, c.n);
+        cajas.limpia();
+        Pulsa(dlg, "WxButton1");
+        EXPECT_EQ(Mensajes(), c.cajas);
+        EXPECT_EQ(Habilitado(dlg, "WxEdit20"), c.explicacion);
+        EXPECT_EQ(Habilitado(dlg, "WxStaticText21"), c.explicacion);
+        EXPECT_EQ(Texto(dlg, "WxEdit20").empty(), !c.explicacion);
+        // A refused press changes nothing else: "Tabular" stays, nothing is tabulated.
+        EXPECT_TRUE(Habilitado(dlg, "WxButton1"));
+        EXPECT_FALSE(Habilitado(dlg, "WxButton6"));
+        EXPECT_EQ(Paneles(dlg), "000");
+        EXPECT_EQ(Celda(Rejilla(), 0, 0), "");
+    }
+}
+
+// The explanation is the evaluator's numbered message, and the next press starts it afresh.
+TEST_F(Tabular, ExplicacionDelFallo)
+{
+    Funcion("x^", "0", "1", "0.25");
+    Pulsa(dlg, "WxButton1");
+    const wxString explicacion = Texto(dlg, "WxEdit20");
+    EXPECT_FALSE(explicacion.empty());
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Texto(dlg, "WxEdit20"), explicacion);   // emptied first, not appended twice
+    Escribe(dlg, "WxEdit1", "x^2");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Texto(dlg, "WxEdit20"), "");
+    EXPECT_FALSE(Habilitado(dlg, "WxEdit20"));
+    EXPECT_FALSE(Habilitado(dlg, "WxStaticText21"));
+}
+
+namespace
+{
+
+struct CasoTabla
+{
+    const char* nota;
+    const char* funcion;
+    const char* desde;
+    const char* hasta;
+    const char* incremento;       // nullptr: n mode with `n`
+    const char* n;
+    const char* nMostrado;        // n field afterwards
+    const char* incrementoMostrado;
+    std::vector<const char*> x;   // column 0, rows written
+    std::vector<const char*> y;   // column 1
+    std::vector<int> cajas;
+    const char* paneles;
+};
+
+} // namespace
+
+// The tabulations: n and h derived, rows written, boxes and the panels that fit n.
+TEST_F(Tabular, TablasYPaneles)
+{
+    const CasoTabla casos[] = {
+        {"x^2 by 0.25", "x^2", "0", "1", "0.25", nullptr, "  4", "0.25",
+         {"0.00000", "0.25000", "0.50000", "0.75000", "1.00000"},
+         {"0.000000000", "0.062500000", "0.250000000", "0.562500000", "1.000000000"}, {}, "110"},
+        {"0 to 1 by 0.1: the eleventh x just below 1", "x", "0", "1", "0.1", nullptr, " 10", "0.1",
+         {"0.00000", "0.10000", "0.20000", "0.30000", "0.40000", "0.50000", "0.60000", "0.70000", "0.80000",
+          "0.90000", "1.00000"},
+         {"0.000000000", "0.100000000", "0.200000000", "0.300000000", "0.400000000", "0.500000000",
+          "0.600000000", "0.700000000", "0.800000000", "0.900000000", "1.000000000"},
+         {}, "110"},
+        {"by 0.3 does not reach 1", "x", "0", "1", "0.3", nullptr, "  3", "0.3", {}, {}, {4}, "000"},
+        {"n mode with n 3", "x", "0", "1", nullptr, "3", "3", "0.3333",
+         {"0.00000", "0.33333", "0.66667", "1.00000"},
+         {"0.000000000", "0.333333333", "0.666666667", "1.000000000"}, {}, "101"},
+        {"n mode with n 6", "x^3", "0", "1", nullptr, "6", "6", "0.1667",
+         {"0.00000", "0.16667", "0.33333", "0.50000", "0.66667", "0.83333", "1.00000"},
+         {"0.000000000", "0.004629630", "0.037037037", "0.125000000", "0.296296296", "0.578703704",
+          "1.000000000"},
+         {}, "111"},
+        {"1/x across 0: Error then box 5", "1/x", "-1", "1", "0.5", nullptr, "  4", "0.5",
+         {"-1.00000", "-0.50000", "0.00000", "0.50000", "1.00000"},
+         {"-1.000000000", "-2.000000000", "Error", "2.000000000", "1.000000000"}, {5}, "000"},
+        {"n mode, n 10.5: a silent gap", "x", "0", "1", nullptr, "10.5", "10.5", "0.0952", {}, {}, {}, "000"},
+        // Decided refusals: the step is refused after it is derived.
+        {"Incremento 1/0 is not a success", "x", "0", "1", "1/0", nullptr, "  0", "1/0", {}, {}, {4}, "000"},
+        {"Hasta below Desde: n negative", "x", "1", "0", "0.25", nullptr, " -4", "0.25", {}, {}, {4}, "000"},
+        {"negative increment", "x", "0", "1", "0-0.25", nullptr, " -4", "0-0.25", {}, {}, {4}, "000"},
+        {"Desde equal to Hasta: n 0", "x", "1", "1", "0.5", nullptr, "  0", "0.5", {}, {}, {4}, "000"},
+        {"n above 100000", "x", "0", "1", "0.000001", nullptr, "1000000", "0.000001", {}, {}, {4}, "000"},
+        {"Hasta not finite", "x", "0", "1/0", "1", nullptr, "inf", "1", {}, {}, {4}, "000"},
+        {"n mode, n 0", "x", "0", "1", nullptr, "0", "0", "", {}, {}, {8}, "000"},
+        {"n mode, n above 100000", "x", "0", "1", nullptr, "100001", "100001", "", {}, {}, {8}, "000"},
+        {"n mode, n without digits", "x", "0", "1", nullptr, "abc", "abc", "", {}, {}, {8}, "000"},
+        {"n mode, n with an exponent", "x", "0", "1", nullptr, "1e9", "1e9", "", {}, {}, {8}, "000"},
+        {"n mode, Hasta below Desde", "x", "1", "0", nullptr, "4", "4", "-0.2500", {}, {}, {4}, "000"},
+    };
+    for (const CasoTabla& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        Reinicia();
+        if (c.incremento)
+            Funcion(c.funcion, c.desde, c.hasta, c.incremento);
+        else
+            FuncionConN(c.funcion, c.desde, c.hasta, c.n);
+        Pulsa(dlg, "WxButton1");
+
+        std::vector<wxString> esperadas;
+        for (int n : c.cajas)
+            esperadas.push_back(sumarea::Caja(n));
+        EXPECT_EQ(Mensajes(), esperadas);
+        EXPECT_EQ(Texto(dlg, "WxEdit8"), c.nMostrado);
+        EXPECT_EQ(Texto(dlg, "WxEdit4"), c.incrementoMostrado);
+        wxGrid* g = Rejilla();
+        EXPECT_EQ(g->GetNumberRows(), 14);
+        EXPECT_EQ(TituloColumna(g, 0), "x");
+        EXPECT_EQ(TituloColumna(g, 1), "f(x)");
+        for (int fila = 0; fila < 14; ++fila)
+        {
+            SCOPED_TRACE(fila);
+            const std::size_t i = static_cast<std::size_t>(fila);
+            EXPECT_EQ(Celda(g, fila, 0), i < c.x.size() ? U(c.x[i]) : wxString());
+            EXPECT_EQ(Celda(g, fila, 1), i < c.y.size() ? U(c.y[i]) : wxString());
+        }
+        EXPECT_EQ(Paneles(dlg), c.paneles);
+        // Past the checks, in every outcome: the way back is "Modificar Parámetros".
+        EXPECT_FALSE(Habilitado(dlg, "WxButton1"));
+        EXPECT_TRUE(Habilitado(dlg, "WxButton6"));
+        EXPECT_TRUE(Elegido(dlg, "WxRadioButton4"));
+        EXPECT_FALSE(Elegido(dlg, "WxRadioButton3"));
+    }
+}
+
+// Zero in blue, positive in black, negative in red; "Error" keeps the colour it had.
+TEST_F(Tabular, ColoresDeLosValores)
+{
+    Funcion("x^2", "0", "1", "0.25");
+    Pulsa(dlg, "WxButton1");
+    wxGrid* g = Rejilla();
+    EXPECT_EQ(ColorCelda(g, 0, 1), wxColour("blue"));
+    for (int fila = 1; fila < 5; ++fila)
+        EXPECT_EQ(ColorCelda(g, fila, 1), wxColour("black"));
+
+    Pulsa(dlg, "WxButton6");
+    Funcion("1/x", "-1", "1", "0.5");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(ColorCelda(g, 0, 1), wxColour("red"));
+    EXPECT_EQ(ColorCelda(g, 1, 1), wxColour("red"));
+    EXPECT_EQ(Celda(g, 2, 1), "Error");
+    EXPECT_EQ(ColorCelda(g, 2, 1), wxColour("black"));   // reset to black before the table
+    EXPECT_EQ(ColorCelda(g, 3, 1), wxColour("black"));
+}
+
+// The grid grows one row per value past the 14th and the next "Tabular" trims it from row 11.
+TEST_F(Tabular, CrecimientoYRecorte)
+{
+    wxGrid* g = Rejilla();
+    Funcion("x", "1", "20", "1");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(g->GetNumberRows(), 20);
+    EXPECT_EQ(Celda(g, 19, 0), "20.00000");
+    EXPECT_EQ(Celda(g, 19, 1), "20.000000000");
+
+    Pulsa(dlg, "WxButton6");
+    Escribe(dlg, "WxEdit3", "30");
+    Pulsa(dlg, "WxButton1");
+    ASSERT_EQ(g->GetNumberRows(), 30);
+
+    // Mark each row's x cell with its own colour, to see which rows the trim keeps.
+    for (int fila = 0; fila < 30; ++fila)
+        g->SetCellTextColour(fila, 0, wxColour(fila, 0, 0));
+    Pulsa(dlg, "WxButton6");
+    Escribe(dlg, "WxEdit3", "5");
+    Pulsa(dlg, "WxButton1");
+    ASSERT_EQ(g->GetNumberRows(), 14);
+    for (int fila = 0; fila < 14; ++fila)
+    {
+        SCOPED_TRACE(fila);
+        const int original = fila < 11 ? fila : fila + 16;   // rows 11..26 went
+        EXPECT_EQ(ColorCelda(g, fila, 0), wxColour(original, 0, 0));
+        EXPECT_EQ(Celda(g, fila, 0), fila < 5 ? FormatoNumero(fila + 1, 5) : wxString());
+    }
+}
+
+// The gap warning leaves the grid trimmed, titled and empty.
+TEST_F(Tabular, BrechaDejaLaRejillaRecortadaYVacia)
+{
+    wxGrid* g = Rejilla();
+    Funcion("x", "1", "20", "1");
+    Pulsa(dlg, "WxButton1");
+    ASSERT_EQ(g->GetNumberRows(), 20);
+    Pulsa(dlg, "WxButton6");
+    Funcion("x", "0", "1", "0.3");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Mensajes(), Cajas({4}));
+    EXPECT_EQ(g->GetNumberRows(), 14);
+    for (const wxString& v : Columna(g, 1))
+        EXPECT_EQ(v, "");
+}
