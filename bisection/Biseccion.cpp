@@ -1,0 +1,65 @@
+#include "Biseccion.h"
+
+#include <cmath>
+#include <cstdlib>
+
+std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
+                                     const std::function<double(double)>& f)
+{
+    std::vector<FilaBiseccion> filas;
+    double xa = x1;
+    double xb = x2;
+    double anterior = 0.0;
+    for (int fila = 0;; ++fila)
+    {
+        const double xm = (xa + xb) / 2.0;
+        const double error = std::fabs(anterior - xm);
+        const double fa = f(xa);
+        const double fb = f(xb);
+        const double fm = f(xm);
+        filas.push_back({fila, xa, xb, xm, fa, fm, fb, error});
+
+        // Both products before either end moves; both tests may apply.
+        const double pa = fa * fm;
+        const double pb = fb * fm;
+        if (pa < 0)
+            xb = xm;
+        if (pb < 0)
+            xa = xm;
+        anterior = xm;
+        if (fila > 0 && !(error > emp))
+            break;
+    }
+    return filas;
+}
+
+double NumeroPlano(const std::string& texto)
+{
+    return std::atof(texto.c_str());
+}
+
+bool FilaIgnorada(const FilaTexto& fila)
+{
+    return fila.fx.empty() || fila.fx[0] == 'E';
+}
+
+std::vector<Corchete> Corchetes(const std::vector<FilaTexto>& tabla)
+{
+    std::vector<Corchete> lista;
+    double yAnterior = 0.0;
+    double xAnterior = 0.0;
+    for (const FilaTexto& fila : tabla)
+    {
+        if (FilaIgnorada(fila))
+            continue;
+        const double y = std::atof(fila.fx.c_str());
+        const double x = std::atof(fila.x.c_str());
+        if (y == 0)
+            lista.push_back({x, x});
+        if (yAnterior * y < 0 && y != 0)
+            lista.push_back({xAnterior, x});
+        yAnterior = y;
+        xAnterior = x;
+    }
+    return lista;
+}

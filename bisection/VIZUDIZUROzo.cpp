@@ -1,0 +1,792 @@
+#include "VIZUDIZUROzo.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Creditos.h"
+
+#include "Credito.xpm"
+#include "Curva.xpm"
+#include "Emblema.xpm"
+
+static const char* const* VIZUDIZUROzo_WxStaticBitmap1_XPM = Curva_xpm;
+static const char* const* VIZUDIZUROzo_WxStaticBitmap2_XPM = Credito_xpm;
+static const char* const* VIZUDIZUROzo_frmNewForm_XPM = Emblema_xpm;
+
+namespace
+{
+wxFont FuenteNormal()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+}
+
+wxFont FuenteCursiva()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false);
+}
+
+wxFont FuenteCursivaNegrita(const wxString& cara)
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, cara);
+}
+
+std::string Bytes(const wxString& texto)
+{
+    return std::string(CopiaTexto(texto).data());
+}
+}  // namespace
+
+// --- event table ------------------------------------------------------------
+
+wxBEGIN_EVENT_TABLE(VIZUDIZUROzo, wxDialog)
+    EVT_CLOSE(VIZUDIZUROzo::OnClose)
+    EVT_ACTIVATE(VIZUDIZUROzo::VIZUDIZUROzoActivate)
+    EVT_BUTTON(ID_WXBUTTON8, VIZUDIZUROzo::WxButton8Click)
+    EVT_TEXT(ID_WXEDIT13, VIZUDIZUROzo::WxEdit13Updated)
+    EVT_BUTTON(ID_WXBUTTON7, VIZUDIZUROzo::WxButton7Click)
+    EVT_TEXT(ID_WXEDIT12, VIZUDIZUROzo::WxEdit12Updated)
+    EVT_TEXT(ID_WXEDIT11, VIZUDIZUROzo::WxEdit11Updated)
+    EVT_TEXT(ID_WXEDIT10, VIZUDIZUROzo::WxEdit10Updated)
+    EVT_SPIN(ID_WXSPINBUTTON1, VIZUDIZUROzo::WxSpinButton1Updated)
+    EVT_TEXT(ID_WXEDIT9, VIZUDIZUROzo::WxEdit9Updated)
+    EVT_TEXT(ID_WXEDIT8, VIZUDIZUROzo::WxEdit8Updated)
+    EVT_BUTTON(ID_WXBUTTON6, VIZUDIZUROzo::WxButton6Click)
+    EVT_BUTTON(ID_WXBUTTON2, VIZUDIZUROzo::WxButton2Click0)
+    EVT_GRID_CELL_CHANGED(VIZUDIZUROzo::WxGrid2CellChange)
+    EVT_BUTTON(ID_WXBUTTON5, VIZUDIZUROzo::WxButton5Click)
+    EVT_BUTTON(ID_WXBUTTON4, VIZUDIZUROzo::WxButton4Click)
+    EVT_BUTTON(ID_WXBUTTON3, VIZUDIZUROzo::WxButton3Click)
+    EVT_TEXT(ID_WXEDIT4, VIZUDIZUROzo::WxEdit4Updated)
+    EVT_TEXT(ID_WXEDIT3, VIZUDIZUROzo::WxEdit3Updated)
+    EVT_TEXT(ID_WXEDIT2, VIZUDIZUROzo::WxEdit2Updated)
+    EVT_GRID_CELL_CHANGED(VIZUDIZUROzo::WxGrid1CellChange)
+    EVT_BUTTON(ID_WXBUTTON1, VIZUDIZUROzo::WxButton1Click)
+    EVT_TEXT(ID_WXEDIT1, VIZUDIZUROzo::WxEdit1Updated)
+wxEND_EVENT_TABLE()
+
+// --- constructor ------------------------------------------------------------
+
+VIZUDIZUROzo::VIZUDIZUROzo(wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& position, const wxSize& size, long style)
+    : wxDialog(parent, id, title, position, size, style, wxT("dialog"))
+{
+    CreateGUIControls();
+}
+
+VIZUDIZUROzo::~VIZUDIZUROzo()
+{
+    delete WxMessageDialog1;
+    delete WxMessageDialog2;
+    delete WxMessageDialog3;
+    delete WxMessageDialog4;
+    delete WxMessageDialog5;
+    delete WxMessageDialog6;
+    delete WxMessageDialog7;
+    delete WxMessageDialog8;
+    delete WxMessageDialog9;
+    delete WxMessageDialog10;
+    delete WxMessageDialog11;
+    delete WxMessageDialog12;
+    delete WxMessageDialog13;
+}
+
+// --- CreateGUIControls ------------------------------------------------------
+
+void VIZUDIZUROzo::CreateGUIControls()
+{
+    wxInitAllImageHandlers();
+
+    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK);
+    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = new CajaMensaje(this, _(L"Error de Sintaxis en los Parámetros"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog4 = new CajaMensaje(this, _(L"Inserte una función"), _(L"Información"), wxOK);
+    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte el parámetro X1"), _(L"Información"), wxOK);
+    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro X2"), _(L"Información"), wxOK);
+    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro EMP"), _(L"Información"), wxOK);
+    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog9 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog10 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog11 = new CajaMensaje(this, _(L"No se encontraron raices"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog12 = new CajaMensaje(this, _(L"Primera Raíz"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog13 = new CajaMensaje(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
+
+    WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
+    WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));
+    WxStaticText19->SetFont(FuenteCursiva());
+    AjustaEtiqueta(WxStaticText19);
+
+    WxEdit15 = new wxTextCtrl(this, ID_WXEDIT15, wxEmptyString, wxPoint(192, 425), wxSize(120, 30), 0, wxDefaultValidator, _(L"WxEdit15"));
+    WxEdit15->Enable(false);
+    WxEdit15->SetFont(FuenteNormal());
+
+    WxStaticText18 = new wxStaticText(this, ID_WXSTATICTEXT18, _(L"Error de sintaxis:"), wxPoint(364, 56), wxDefaultSize, 0, _(L"WxStaticText18"));
+    WxStaticText18->Enable(false);
+    WxStaticText18->SetForegroundColour(wxColour(255, 0, 0));
+    WxStaticText18->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText18);
+
+    WxEdit14 = new wxTextCtrl(this, ID_WXEDIT14, wxEmptyString, wxPoint(226, 82), wxSize(410, 30), 0, wxDefaultValidator, _(L"WxEdit14"));
+    WxEdit14->Enable(false);
+    WxEdit14->SetFont(FuenteNormal());
+
+    WxStaticText17 = new wxStaticText(this, ID_WXSTATICTEXT17, _(L"Incremento"), wxPoint(723, 2), wxDefaultSize, 0, _(L"WxStaticText17"));
+    WxStaticText17->Show(false);
+    WxStaticText17->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText17);
+
+    WxStaticText16 = new wxStaticText(this, ID_WXSTATICTEXT16, _(L"Hasta"), wxPoint(676, 2), wxDefaultSize, 0, _(L"WxStaticText16"));
+    WxStaticText16->Show(false);
+    WxStaticText16->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText16);
+
+    WxStaticText15 = new wxStaticText(this, ID_WXSTATICTEXT15, _(L"Desde"), wxPoint(611, 2), wxDefaultSize, 0, _(L"WxStaticText15"));
+    WxStaticText15->Show(false);
+    WxStaticText15->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText15);
+
+    WxButton8 = new wxButton(this, ID_WXBUTTON8, _(L"Otro Valor"), wxPoint(699, 244), wxSize(90, 30), 0, wxDefaultValidator, _(L"WxButton8"));
+    WxButton8->Show(false);
+    WxButton8->Enable(false);
+    WxButton8->SetForegroundColour(wxColour(wxT("BLUE")));
+    WxButton8->SetFont(FuenteCursiva());
+
+    WxEdit13 = new wxTextCtrl(this, ID_WXEDIT13, wxEmptyString, wxPoint(687, 202), wxSize(130, 30), 0, wxDefaultValidator, _(L"WxEdit13"));
+    WxEdit13->Show(false);
+    WxEdit13->Enable(false);
+    WxEdit13->SetFont(FuenteNormal());
+
+    WxStaticText14 = new wxStaticText(this, ID_WXSTATICTEXT14, _(L"Resultado"), wxPoint(702, 171), wxDefaultSize, 0, _(L"WxStaticText14"));
+    WxStaticText14->Show(false);
+    WxStaticText14->SetForegroundColour(wxColour(0, 128, 0));
+    WxStaticText14->SetFont(FuenteCursivaNegrita(wxT("Segoe UI Semibold")));
+    AjustaEtiqueta(WxStaticText14);
+
+    WxButton7 = new wxButton(this, ID_WXBUTTON7, _(L"Evaluar"), wxPoint(694, 134), wxSize(90, 30), 0, wxDefaultValidator, _(L"WxButton7"));
+    WxButton7->Show(false);
+    WxButton7->SetFont(FuenteCursiva());
+
+    WxEdit12 = new wxTextCtrl(this, ID_WXEDIT12, wxEmptyString, wxPoint(675, 97), wxSize(130, 30), 0, wxDefaultValidator, _(L"WxEdit12"));
+    WxEdit12->Show(false);
+    WxEdit12->SetFont(FuenteNormal());
+
+    WxStaticText13 = new wxStaticText(this, ID_WXSTATICTEXT13, _(L"Evaluar para x="), wxPoint(682, 66), wxDefaultSize, 0, _(L"WxStaticText13"));
+    WxStaticText13->Show(false);
+    WxStaticText13->SetForegroundColour(wxColour(128, 0, 0));
+    WxStaticText13->SetFont(FuenteCursiva());
+    AjustaEtiqueta(WxStaticText13);
+
+    WxStaticText12 = new wxStaticText(this, ID_WXSTATICTEXT12, _(L"Raíces"), wxPoint(898, 459), wxDefaultSize, 0, _(L"WxStaticText12"));
+    WxStaticText12->Show(false);
+    WxStaticText12->Enable(false);
+    WxStaticText12->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText12);
+
+    WxStaticText11 = new wxStaticText(this, ID_WXSTATICTEXT11, _(L"Se encontraron"), wxPoint(876, 399), wxDefaultSize, 0, _(L"WxStaticText11"));
+    WxStaticText11->Show(false);
+    WxStaticText11->Enable(false);
+    WxStaticText11->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText11);
+
+    WxStaticText10 = new wxStaticText(this, ID_WXSTATICTEXT10, _(L"Raíz"), wxPoint(726, 445), wxDefaultSize, 0, _(L"WxStaticText10"));
+    WxStaticText10->Show(false);
+    WxStaticText10->Enable(false);
+    WxStaticText10->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText10);
+
+    WxStaticText9 = new wxStaticText(this, ID_WXSTATICTEXT9, _(L"X2"), wxPoint(785, 414), wxDefaultSize, 0, _(L"WxStaticText9"));
+    WxStaticText9->Show(false);
+    WxStaticText9->Enable(false);
+    WxStaticText9->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText9);
+
+    WxStaticText8 = new wxStaticText(this, ID_WXSTATICTEXT8, _(L"X1"), wxPoint(683, 421), wxDefaultSize, 0, _(L"WxStaticText8"));
+    WxStaticText8->Show(false);
+    WxStaticText8->Enable(false);
+    WxStaticText8->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText8);
+
+    WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _(L"Siguiente"), wxPoint(765, 352), wxDefaultSize, 0, _(L"WxStaticText7"));
+    WxStaticText7->Show(false);
+    WxStaticText7->Enable(false);
+    WxStaticText7->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText7);
+
+    WxStaticText6 = new wxStaticText(this, ID_WXSTATICTEXT6, _(L"Anterior"), wxPoint(666, 356), wxDefaultSize, 0, _(L"WxStaticText6"));
+    WxStaticText6->Show(false);
+    WxStaticText6->Enable(false);
+    WxStaticText6->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText6);
+
+    WxEdit11 = new wxTextCtrl(this, ID_WXEDIT11, wxEmptyString, wxPoint(881, 427), wxSize(90, 30), 0, wxDefaultValidator, _(L"WxEdit11"));
+    WxEdit11->Show(false);
+    WxEdit11->Enable(false);
+    WxEdit11->SetFont(FuenteNormal());
+
+    WxEdit10 = new wxTextCtrl(this, ID_WXEDIT10, wxEmptyString, wxPoint(771, 446), wxSize(30, 30), 0, wxDefaultValidator, _(L"WxEdit10"));
+    WxEdit10->Show(false);
+    WxEdit10->Enable(false);
+    WxEdit10->SetFont(FuenteNormal());
+
+    WxSpinButton1 = new wxSpinButton(this, ID_WXSPINBUTTON1, wxPoint(693, 316), wxSize(100, 37), wxSP_HORIZONTAL, _(L"WxSpinButton1"));
+    WxSpinButton1->Show(false);
+    WxSpinButton1->Enable(false);
+    WxSpinButton1->SetRange(0, 100);
+    WxSpinButton1->SetValue(0);
+
+    WxEdit9 = new wxTextCtrl(this, ID_WXEDIT9, wxEmptyString, wxPoint(753, 383), wxSize(90, 30), 0, wxDefaultValidator, _(L"WxEdit9"));
+    WxEdit9->Show(false);
+    WxEdit9->Enable(false);
+    WxEdit9->SetFont(FuenteNormal());
+
+    WxEdit8 = new wxTextCtrl(this, ID_WXEDIT8, wxEmptyString, wxPoint(651, 383), wxSize(90, 30), 0, wxDefaultValidator, _(L"WxEdit8"));
+    WxEdit8->Show(false);
+    WxEdit8->Enable(false);
+    WxEdit8->SetFont(FuenteNormal());
+
+    WxButton6 = new wxButton(this, ID_WXBUTTON6, _(L"Buscar Raices"), wxPoint(690, 280), wxSize(109, 30), 0, wxDefaultValidator, _(L"WxButton6"));
+    WxButton6->Show(false);
+    WxButton6->Enable(false);
+    WxButton6->SetFont(FuenteNormal());
+
+    WxButton2 = new wxButton(this, ID_WXBUTTON2, _(L"Tabular"), wxPoint(787, 26), wxSize(60, 30), 0, wxDefaultValidator, _(L"WxButton2"));
+    WxButton2->Show(false);
+    WxButton2->SetFont(FuenteNormal());
+
+    WxEdit7 = new wxTextCtrl(this, ID_WXEDIT7, wxEmptyString, wxPoint(728, 26), wxSize(55, 30), 0, wxDefaultValidator, _(L"WxEdit7"));
+    WxEdit7->Show(false);
+    WxEdit7->SetFont(FuenteNormal());
+
+    WxEdit6 = new wxTextCtrl(this, ID_WXEDIT6, wxEmptyString, wxPoint(667, 26), wxSize(55, 30), 0, wxDefaultValidator, _(L"WxEdit6"));
+    WxEdit6->Show(false);
+    WxEdit6->SetFont(FuenteNormal());
+
+    WxEdit5 = new wxTextCtrl(this, ID_WXEDIT5, wxEmptyString, wxPoint(606, 26), wxSize(55, 30), 0, wxDefaultValidator, _(L"WxEdit5"));
+    WxEdit5->Show(false);
+    WxEdit5->SetFont(FuenteNormal());
+
+    WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(853, 9), wxSize(245, 380), wxWANTS_CHARS);
+    WxGrid2->Show(false);
+    WxGrid2->SetFont(FuenteNormal());
+    WxGrid2->SetDefaultColSize(100);
+    WxGrid2->SetDefaultRowSize(25);
+    WxGrid2->SetRowLabelSize(45);
+    WxGrid2->SetColLabelSize(25);
+    WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+
+    wxBitmap WxStaticBitmap2_BITMAP(VIZUDIZUROzo_WxStaticBitmap2_XPM);
+    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, WxStaticBitmap2_BITMAP, wxPoint(38, 465), wxSize(90, 39));
+
+    WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, _(TEXTO_CREDITOS), wxPoint(9, 445), wxDefaultSize, 0, _(L"WxStaticText5"));
+    WxStaticText5->SetForegroundColour(wxColour(0, 0, 128));
+    WxStaticText5->SetFont(FuenteCursivaNegrita(wxT("Calibri")));
+    AjustaEtiqueta(WxStaticText5);
+
+    wxBitmap WxStaticBitmap1_BITMAP(VIZUDIZUROzo_WxStaticBitmap1_XPM);
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, WxStaticBitmap1_BITMAP, wxPoint(329, 407), wxSize(100, 100));
+
+    WxButton5 = new wxButton(this, ID_WXBUTTON5, _(L"Nuevos Datos"), wxPoint(432, 410), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton5"));
+    WxButton5->SetFont(FuenteNormal());
+
+    WxButton4 = new wxButton(this, ID_WXBUTTON4, _(L"Analizar raíces"), wxPoint(19, 404), wxSize(133, 30), 0, wxDefaultValidator, _(L"WxButton4"));
+    WxButton4->SetFont(FuenteCursivaNegrita(wxT("Segoe UI Semibold")));
+
+    WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, _(L"EMP"), wxPoint(174, 56), wxDefaultSize, 0, _(L"WxStaticText4"));
+    WxStaticText4->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText4);
+
+    WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, _(L"X2"), wxPoint(117, 56), wxDefaultSize, 0, _(L"WxStaticText3"));
+    WxStaticText3->SetForegroundColour(wxColour(128, 0, 0));
+    WxStaticText3->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText3);
+
+    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, _(L"X1"), wxPoint(44, 56), wxDefaultSize, 0, _(L"WxStaticText2"));
+    WxStaticText2->SetForegroundColour(wxColour(0, 0, 255));
+    WxStaticText2->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText2);
+
+    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, _(L"Inserte la función"), wxPoint(86, 1), wxDefaultSize, 0, _(L"WxStaticText1"));
+    WxStaticText1->SetForegroundColour(wxColour(128, 0, 0));
+    WxStaticText1->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText1);
+
+    WxButton3 = new wxButton(this, ID_WXBUTTON3, _(L"Cerrar"), wxPoint(540, 408), wxSize(100, 31), 0, wxDefaultValidator, _(L"WxButton3"));
+    WxButton3->SetFont(FuenteNormal());
+
+    WxEdit4 = new wxTextCtrl(this, ID_WXEDIT4, wxEmptyString, wxPoint(160, 82), wxSize(60, 30), wxTE_CENTRE, wxDefaultValidator, _(L"WxEdit4"));
+    WxEdit4->SetFont(FuenteNormal());
+
+    WxEdit3 = new wxTextCtrl(this, ID_WXEDIT3, wxEmptyString, wxPoint(94, 82), wxSize(60, 30), wxTE_CENTRE, wxDefaultValidator, _(L"WxEdit3"));
+    WxEdit3->SetFont(FuenteNormal());
+
+    WxEdit2 = new wxTextCtrl(this, ID_WXEDIT2, wxEmptyString, wxPoint(22, 82), wxSize(60, 30), wxTE_CENTRE, wxDefaultValidator, _(L"WxEdit2"));
+    WxEdit2->SetFont(FuenteNormal());
+
+    WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(15, 117), wxSize(625, 280), wxWANTS_CHARS);
+    WxGrid1->SetFont(FuenteNormal());
+    WxGrid1->SetDefaultColSize(75);
+    WxGrid1->SetDefaultRowSize(25);
+    WxGrid1->SetRowLabelSize(25);
+    WxGrid1->SetColLabelSize(25);
+    WxGrid1->CreateGrid(10, 8, wxGrid::wxGridSelectCells);
+
+    WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Calcular"), wxPoint(498, 26), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton1"));
+    WxButton1->SetFont(FuenteNormal());
+
+    WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxEmptyString, wxPoint(8, 23), wxSize(479, 30), wxTE_CENTRE, wxDefaultValidator, _(L"WxEdit1"));
+    WxEdit1->SetForegroundColour(wxColour(0, 0, 255));
+    WxEdit1->SetFont(FuenteNormal());
+
+    SetTitle(_(L"Bisección"));
+    SetIcon(wxIcon(VIZUDIZUROzo_frmNewForm_XPM));
+    SetSize(8, 8, 1128, 539);
+    Center();
+
+    WxGrid1->SetColLabelValue(0, L"Bisección");
+    WxGrid1->SetColLabelValue(1, wxT("Xa"));
+    WxGrid1->SetColLabelValue(2, wxT("Xb"));
+    WxGrid1->SetColLabelValue(3, wxT("Xm"));
+    WxGrid1->SetColLabelValue(4, wxT("f(Xa)"));
+    WxGrid1->SetColLabelValue(5, wxT("f(Xm)"));
+    WxGrid1->SetColLabelValue(6, wxT("f(Xb)"));
+    WxGrid1->SetColLabelValue(7, wxT("error"));
+
+    AjustaDialogo(this);
+}
+
+// --- handlers ---------------------------------------------------------------
+
+void VIZUDIZUROzo::OnClose(wxCloseEvent& WXUNUSED(event))
+{
+    Destroy();
+}
+
+void VIZUDIZUROzo::VIZUDIZUROzoActivate(wxActivateEvent& WXUNUSED(event))
+{
+}
+
+// "Otro Valor": the evaluation column ready for the next x.
+void VIZUDIZUROzo::WxButton8Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxButton7->Enable(true);
+    WxEdit12->Enable(true);
+    WxEdit12->Clear();
+    WxEdit13->Clear();
+    WxEdit13->Enable(false);
+    WxButton8->Enable(false);
+}
+
+void VIZUDIZUROzo::WxEdit13Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+// "Evaluar": f at the typed x.
+void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxEdit14->Enable(false);
+    WxEdit14->Clear();
+    WxStaticText18->Enable(false);
+
+    Evaluar ev;
+    int cf = 0;
+    int cx = 0;
+    if (WxEdit1->IsEmpty())
+        WxMessageDialog4->ShowModal();
+    else
+    {
+        cf = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
+        if (cf != 0)
+        {
+            WxMessageDialog1->ShowModal();
+            MuestraErrorFuncion(ev, cf);
+        }
+    }
+    if (WxEdit12->IsEmpty())
+        WxMessageDialog2->ShowModal();
+    else
+    {
+        cx = VerificaSintaxis(ev, PrimeraLinea(WxEdit12));
+        if (cx != 0)
+            WxMessageDialog3->ShowModal();
+    }
+    if (WxEdit1->IsEmpty() || WxEdit12->IsEmpty() || cf != 0 || cx != 0)
+        return;
+
+    WxEdit13->Enable(true);
+    WxEdit12->Enable(false);
+    WxButton8->Enable(true);
+    WxButton7->Enable(false);
+
+    const double x = ValorExpresion(ev, PrimeraLinea(WxEdit12));
+    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
+    const double y = compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
+    WxEdit13->AppendText(std::isfinite(y) ? FormatoNumero(y, 10) : wxString(wxT("Error")));
+}
+
+void VIZUDIZUROzo::WxEdit12Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxEdit11Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxEdit10Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+// Steps through the brackets, rebuilt from the table on every step.
+void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
+{
+    WxEdit8->Clear();
+    WxEdit9->Clear();
+    WxEdit10->Clear();
+
+    const std::vector<Corchete> lista = Corchetes(TablaActual());
+    WxSpinButton1->SetRange(0, 200);
+    // The grid was edited after the search: there is no bracket 1 to fall back on.
+    if (lista.empty())
+    {
+        WxMessageDialog11->ShowModal();
+        return;
+    }
+
+    const int cuenta = static_cast<int>(lista.size());
+    const int v = WxSpinButton1->GetValue();
+    if (v <= 0)
+        WxSpinButton1->SetValue(1);
+    if (v > cuenta)
+        WxSpinButton1->SetValue(cuenta);
+    if (v <= 0)
+        WxMessageDialog12->ShowModal();
+    if (v > cuenta)
+    {
+        WxEdit8->AppendText(FormatoNumero(lista[cuenta - 1].izquierdo, 4));
+        WxEdit9->AppendText(FormatoNumero(lista[cuenta - 1].derecho, 4));
+        WxSpinButton1->SetValue(cuenta);
+        WxEdit10->AppendText(FormatoEntero(WxSpinButton1->GetValue()));
+        WxMessageDialog13->ShowModal();
+    }
+    else
+    {
+        // Below bracket 1 the first bracket is shown again.
+        const Corchete& c = lista[v <= 0 ? 0 : v - 1];
+        WxEdit10->AppendText(FormatoEntero(WxSpinButton1->GetValue()));
+        WxEdit8->AppendText(FormatoNumero(c.izquierdo, 4));
+        WxEdit9->AppendText(FormatoNumero(c.derecho, 4));
+    }
+}
+
+void VIZUDIZUROzo::WxEdit9Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxEdit8Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+// "Buscar Raices": counts zeros and sign changes in the table as it stands.
+void VIZUDIZUROzo::WxButton6Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxEdit11->Clear();
+    WxSpinButton1->SetValue(0);
+    WxEdit8->Clear();
+    WxEdit9->Clear();
+    WxEdit10->Clear();
+    WxEdit11->Clear();
+
+    const std::vector<Corchete> lista = Corchetes(TablaActual());
+    if (!lista.empty())
+    {
+        WxEdit11->AppendText(FormatoEntero(static_cast<int>(lista.size())));
+        HabilitaNavegador(true);
+    }
+    else
+    {
+        HabilitaNavegador(false);
+        WxMessageDialog11->ShowModal();
+    }
+}
+
+// "Tabular": f from Desde to Hasta by Incremento into the second grid.
+void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
+{
+    WxGrid2->ClearGrid();
+    WxEdit11->Clear();
+    HabilitaNavegador(false);
+    WxEdit14->Enable(false);
+    WxEdit14->Clear();
+    WxStaticText18->Enable(false);
+
+    Evaluar ev;
+    int cf = 0;
+    int cd = 0;
+    int ch = 0;
+    int ci = 0;
+    if (WxEdit1->IsEmpty())
+        WxMessageDialog4->ShowModal();
+    else
+    {
+        cf = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
+        if (cf != 0)
+        {
+            WxMessageDialog1->ShowModal();
+            MuestraErrorFuncion(ev, cf);
+        }
+    }
+    if (WxEdit5->IsEmpty())
+        WxMessageDialog8->ShowModal();
+    else
+        cd = VerificaSintaxis(ev, PrimeraLinea(WxEdit5));
+    if (WxEdit6->IsEmpty())
+        WxMessageDialog9->ShowModal();
+    else
+        ch = VerificaSintaxis(ev, PrimeraLinea(WxEdit6));
+    if (WxEdit7->IsEmpty())
+        WxMessageDialog10->ShowModal();
+    else
+        ci = VerificaSintaxis(ev, PrimeraLinea(WxEdit7));
+    if (cd + ch + ci != 0)
+        WxMessageDialog3->ShowModal();
+    if (WxEdit1->IsEmpty() || WxEdit5->IsEmpty() || WxEdit6->IsEmpty() || WxEdit7->IsEmpty() ||
+        cf != 0 || cd + ch + ci != 0)
+        return;
+
+    const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit5));
+    const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit6));
+    const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit7));
+    // An increment that never carries x past Hasta, or a table too long to hold.
+    if (!IncrementoAceptable(desde, hasta, incremento, 0.0))
+    {
+        WxMessageDialog10->ShowModal();
+        return;
+    }
+
+    WxEdit8->Clear();
+    WxEdit9->Clear();
+    WxEdit10->Clear();
+    WxEdit11->Clear();
+    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
+    auto f = [&ev, compilada](double x) {
+        return compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
+    };
+    const ResultadoTabla r = TabularFuncion(WxGrid2, desde, hasta, incremento, f, {5, 9, 0.0, true});
+
+    if (r.hecha && r.filas >= 13)
+        WxButton6->Enable(true);
+    else
+    {
+        HabilitaNavegador(false);
+        WxButton6->Enable(false);
+    }
+}
+
+void VIZUDIZUROzo::WxGrid2CellChange(wxGridEvent& WXUNUSED(event))
+{
+}
+
+// "Nuevos Datos": back to the starting state, panel hidden.
+void VIZUDIZUROzo::WxButton5Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxEdit15->Clear();
+    WxEdit15->Enable(false);
+    if (WxGrid1->GetNumberRows() > 10)
+        WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
+    for (wxWindow* w : PanelAnalisis())
+        w->Show(false);
+
+    WxEdit1->Clear();
+    WxEdit2->Clear();
+    WxEdit3->Clear();
+    WxEdit4->Clear();
+    WxEdit5->Clear();
+    WxEdit6->Clear();
+    WxEdit7->Clear();
+    WxEdit8->Clear();
+    WxEdit9->Clear();
+    WxEdit10->Clear();
+    WxEdit11->Clear();
+    WxEdit12->Clear();
+    WxEdit13->Clear();
+    WxEdit14->Clear();
+    WxGrid1->ClearGrid();
+    WxGrid2->ClearGrid();
+
+    WxEdit8->Enable(false);
+    WxEdit9->Enable(false);
+    WxEdit10->Enable(false);
+    WxEdit11->Enable(false);
+    WxEdit13->Enable(false);
+    WxEdit14->Enable(false);
+    WxStaticText6->Enable(false);
+    WxStaticText7->Enable(false);
+    WxStaticText8->Enable(false);
+    WxStaticText9->Enable(false);
+    WxStaticText10->Enable(false);
+    WxStaticText11->Enable(false);
+    WxStaticText12->Enable(false);
+    WxStaticText18->Enable(false);
+    WxSpinButton1->Enable(false);
+    WxButton6->Enable(false);
+    WxButton8->Enable(false);
+    WxButton7->Enable(true);
+    WxEdit12->Enable(true);
+
+    AjustaDialogo(this);
+}
+
+// "Analizar raíces": shows the panel and grows the dialog around it.
+void VIZUDIZUROzo::WxButton4Click(wxCommandEvent& WXUNUSED(event))
+{
+    for (wxWindow* w : PanelAnalisis())
+        w->Show(true);
+    AjustaDialogo(this);
+}
+
+void VIZUDIZUROzo::WxButton3Click(wxCommandEvent& WXUNUSED(event))
+{
+    Close(false);
+}
+
+void VIZUDIZUROzo::WxEdit4Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxEdit3Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
+{
+}
+
+// "Calcular": checks the fields, then bisects, one grid row per iteration.
+void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
+{
+    WxGrid1->ClearGrid();
+    WxEdit14->Clear();
+    WxEdit15->Clear();
+    WxEdit14->Enable(false);
+    WxStaticText18->Enable(false);
+
+    Evaluar ev;
+    int cf = 0;
+    int c1 = 0;
+    int c2 = 0;
+    double emp = 0.0;
+    if (WxEdit1->IsEmpty())
+        WxMessageDialog4->ShowModal();
+    else
+    {
+        cf = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
+        if (cf != 0)
+        {
+            WxMessageDialog1->ShowModal();
+            MuestraErrorFuncion(ev, cf);
+        }
+    }
+    if (WxEdit2->IsEmpty())
+        WxMessageDialog5->ShowModal();
+    else
+        c1 = VerificaSintaxis(ev, PrimeraLinea(WxEdit2));
+    if (WxEdit3->IsEmpty())
+        WxMessageDialog6->ShowModal();
+    else
+        c2 = VerificaSintaxis(ev, PrimeraLinea(WxEdit3));
+    // A negative tolerance could never be met: refused like a missing one.
+    if (!WxEdit4->IsEmpty())
+        emp = NumeroPlano(Bytes(PrimeraLinea(WxEdit4)));
+    if (WxEdit4->IsEmpty() || emp < 0)
+        WxMessageDialog7->ShowModal();
+    if (c1 + c2 != 0)
+        WxMessageDialog3->ShowModal();
+    if (WxEdit1->IsEmpty() || WxEdit2->IsEmpty() || WxEdit3->IsEmpty() || WxEdit4->IsEmpty() ||
+        cf != 0 || c1 + c2 != 0 || emp < 0)
+        return;
+
+    if (WxGrid1->GetNumberRows() > 10)
+        WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
+    const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
+    const double xb = ValorExpresion(ev, PrimeraLinea(WxEdit3));
+    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
+    auto f = [&ev, compilada](double x) {
+        return compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
+    };
+    const std::vector<FilaBiseccion> filas = Biseccion(xa, xb, emp, f);
+
+    const wxColour rojo(wxT("red")), azul(wxT("blue")), marron(wxT("brown"));
+    WxGrid1->BeginBatch();
+    for (const FilaBiseccion& fila : filas)
+    {
+        const int r = fila.iteracion;
+        if (r >= 10)
+            WxGrid1->InsertRows(r, 1);
+        WxGrid1->SetCellTextColour(r, 1, rojo);
+        WxGrid1->SetCellTextColour(r, 2, azul);
+        WxGrid1->SetCellTextColour(r, 3, marron);
+        WxGrid1->SetCellTextColour(r, 4, rojo);
+        WxGrid1->SetCellTextColour(r, 5, marron);
+        WxGrid1->SetCellTextColour(r, 6, azul);
+        WxGrid1->SetCellValue(r, 0, FormatoEntero(r));
+        WxGrid1->SetCellValue(r, 1, FormatoNumero(fila.xa, 6));
+        WxGrid1->SetCellValue(r, 2, FormatoNumero(fila.xb, 6));
+        WxGrid1->SetCellValue(r, 3, FormatoNumero(fila.xm, 6));
+        WxGrid1->SetCellValue(r, 4, FormatoNumero(fila.fa, 6));
+        WxGrid1->SetCellValue(r, 5, FormatoNumero(fila.fm, 6));
+        WxGrid1->SetCellValue(r, 6, FormatoNumero(fila.fb, 6));
+        WxGrid1->SetCellValue(r, 7, FormatoNumero(fila.error, 9));
+    }
+    WxGrid1->EndBatch();
+
+    WxEdit15->AppendText(FormatoNumero(filas.back().xm, 11));
+    WxEdit15->Enable(true);
+}
+
+void VIZUDIZUROzo::WxEdit1Updated(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+void VIZUDIZUROzo::WxButton2Click(wxCommandEvent& WXUNUSED(event))
+{
+}
+
+// --- helpers ----------------------------------------------------------------
+
+std::vector<wxWindow*> VIZUDIZUROzo::PanelAnalisis() const
+{
+    return {WxStaticText6,  WxStaticText7,  WxStaticText8,  WxStaticText9,  WxStaticText10,
+            WxStaticText11, WxStaticText12, WxStaticText13, WxStaticText14, WxStaticText15,
+            WxStaticText16, WxStaticText17, WxEdit5,        WxEdit6,        WxEdit7,
+            WxEdit8,        WxEdit9,        WxEdit10,       WxEdit11,       WxEdit12,
+            WxEdit13,       WxGrid2,        WxButton2,      WxButton6,      WxButton7,
+            WxButton8,      WxSpinButton1};
+}
+
+void VIZUDIZUROzo::HabilitaNavegador(bool habilitar)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             WxStaticText10, WxEdit11, WxEdit8, WxEdit9, WxEdit10, WxStaticText6, WxStaticText7,
+             WxStaticText8, WxStaticText9, WxStaticText12, WxSpinButton1, WxStaticText11})
+        w->Enable(habilitar);
+}
+
+void VIZUDIZUROzo::MuestraErrorFuncion(Evaluar& ev, int codigo)
+{
+    WxStaticText18->Enable(true);
+    WxEdit14->Enable(true);
+    WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
+}
+
+std::vector<FilaTexto> VIZUDIZUROzo::TablaActual() const
+{
+    std::vector<FilaTexto> tabla;
+    const int filas = WxGrid2->GetNumberRows();
+    tabla.reserve(filas);
+    for (int r = 0; r < filas; ++r)
+        tabla.push_back({Bytes(WxGrid2->GetCellValue(r, 0)), Bytes(WxGrid2->GetCellValue(r, 1))});
+    return tabla;
+}

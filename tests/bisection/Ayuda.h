@@ -1,0 +1,56 @@
+#ifndef VEDAVEDIV_AYUDA_H
+#define VEDAVEDIV_AYUDA_H
+
+// What the bisection dialog tests share: the fixture, its two grids and the
+// texts of its boxes.
+
+#include <utility>
+#include <vector>
+
+#include <wx/grid.h>
+
+#include "Arnes.h"
+#include "VIZUDIZUROzo.h"
+
+class PruebaVedavediv : public PruebaDialogo<VIZUDIZUROzo>
+{
+protected:
+    // The iteration grid and the tabulation grid, in creation order.
+    wxGrid* Iteraciones() { return Grids(dlg).at(1); }
+    wxGrid* Tabla() { return Grids(dlg).at(0); }
+
+    // Types into several fields, in the order given.
+    void Llena(const std::vector<std::pair<const char*, const char*>>& campos)
+    {
+        for (const auto& c : campos)
+            Escribe(dlg, c.first, U(c.second));
+    }
+
+    // Shows the panel, fills f and the tabulation fields and tabulates.
+    void Tabula(const char* f, const char* desde, const char* hasta, const char* inc)
+    {
+        if (!Visible(dlg, "WxButton2"))
+            Pulsa(dlg, "WxButton4");
+        Llena({{"WxEdit1", f}, {"WxEdit5", desde}, {"WxEdit6", hasta}, {"WxEdit7", inc}});
+        Pulsa(dlg, "WxButton2");
+    }
+
+    std::vector<wxString> Mensajes() const { return cajas.mensajes(); }
+};
+
+// The texts of the boxes, as the user reads them.
+inline wxString Caja1() { return U("Error de Sintaxis en la función"); }
+inline wxString Caja2() { return U("Inserte un valor a evaluar"); }
+inline wxString Caja3() { return U("Error de Sintaxis en los Parámetros"); }
+inline wxString Caja4() { return U("Inserte una función"); }
+inline wxString Caja5() { return U("Inserte el parámetro X1"); }
+inline wxString Caja6() { return U("Inserte el parámetro X2"); }
+inline wxString Caja7() { return U("Inserte el parámetro EMP"); }
+inline wxString Caja8() { return U("Inserte el parámetro Desde"); }
+inline wxString Caja9() { return U("Inserte el parámetro Hasta"); }
+inline wxString Caja10() { return U("Inserte el parámetro Incremento"); }
+inline wxString Caja11() { return U("No se encontraron raices"); }
+inline wxString Caja12() { return U("Primera Raíz"); }
+inline wxString Caja13() { return U("Última Raíz"); }
+
+#endif
