@@ -1,0 +1,135 @@
+#include "DiferenciasDivididas.h"
+
+#include <climits>
+#include <cmath>
+
+// --- the difference table ---------------------------------------------------------
+
+std::vector<std::vector<double>> TablaDiferencias(const std::vector<double>& x,
+                                                  const std::vector<double>& y)
+{
+    const std::size_t n = x.size() < y.size() ? x.size() : y.size();
+    std::vector<std::vector<double>> D(n, std::vector<double>(n, 0.0));
+    for (std::size_t i = 0; i < n; ++i)
+        D[i][0] = y[i];
+    for (std::size_t j = 0; j + 1 < n; ++j)
+        for (std::size_t i = 0; i + 1 + j < n; ++i)
+            D[i][j + 1] = (D[i + 1][j] - D[i][j]) / (x[i + j + 1] - x[i]);
+    return D;
+}
+
+// --- the expanded polynomial --------------------------------------------------------
+
+std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const std::vector<std::vector<double>> D = TablaDiferencias(x, y);
+    if (D.empty())
+        return {};
+    const std::size_t n = D.size() - 1;
+
+    std::vector<double> c(n + 1);
+    for (std::size_t j = 0; j <= n; ++j)
+        c[j] = D[0][j];
+
+    // W[1][0] is never written: the lowest power of a product comes from row 0.
+    std::vector<double> W[2] = {std::vector<double>(n + 2, 0.0), std::vector<double>(n + 2, 0.0)};
+    std::vector<double> q(n + 1);
+    std::vector<double> P(n + 1, 0.0);
+    P[0] = c[0];
+    for (std::size_t k = 1; k <= n; ++k)
+    {
+        q.assign(n + 1, 0.0);
+        q[0] = 1.0;
+        for (std::size_t i = 0; i < k; ++i)
+        {
+            const double factor[2] = {-x[i], 1.0};
+            for (std::size_t s = 0; s <= n; ++s)
+            {
+                W[0][s] = factor[0] * q[s];
+                W[1][s + 1] = factor[1] * q[s];
+            }
+            for (std::size_t s = 0; s <= n; ++s)
+                q[s] = (0.0 + W[0][s]) + W[1][s];
+        }
+        for (std::size_t s = 0; s <= n; ++s)
+            P[s] = P[s] + q[s] * c[k];
+    }
+    return P;
+}
+
+double ValorPolinomio(const std::vector<double>& P, double x)
+{
+    if (P.empty())
+        return 0.0;
+    std::vector<double> t(P.size());
+    t[0] = P[0];
+    for (std::size_t i = 1; i < P.size(); ++i)
+        t[i] = std::pow(x, static_cast<double>(i)) * P[i];
+    double v = 0.0;
+    for (double termino : t)
+        v = v + termino;
+    return v;
+}
+
+// --- the fit table --------------------------------------------------------------------
+
+int LeeNumeroPunto(const std::string& texto)
+{
+    std::size_t i = 0;
+    const std::size_t n = texto.size();
+    // The blanks of the C locale, as atoi skips them.
+    while (i < n && (texto[i] == ' ' || (texto[i] >= '\t' && texto[i] <= '\r')))
+        ++i;
+    bool negativo = false;
+    if (i < n && (texto[i] == '+' || texto[i] == '-'))
+    {
+        negativo = texto[i] == '-';
+        ++i;
+    }
+    long long valor = 0;
+    for (; i < n && texto[i] >= '0' && texto[i] <= '9'; ++i)
+    {
+        if (valor <= static_cast<long long>(INT_MAX) + 1)
+            valor = valor * 10 + (texto[i] - '0');
+    }
+    if (negativo)
+        valor = -valor;
+    if (valor > INT_MAX)
+        return INT_MAX;
+    if (valor < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(valor);
+}
+
+RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numeroPuntos)
+{
+    RevisionIndices r;
+    r.filas = static_cast<int>(celdas.size());
+    if (celdas.empty())
+    {
+        r.incompleta = true;
+        return r;
+    }
+    r.primero = LeeNumeroPunto(celdas.front());
+    r.ultimo = LeeNumeroPunto(celdas.back());
+    // A first number below 1 would name rows before the first point.
+    r.fueraDeRango = r.ultimo > numeroPuntos || r.primero < 1;
+
+    int llenas = 0;
+    for (const std::string& c : celdas)
+        if (!c.empty())
+            ++llenas;
+    r.incompleta = llenas < r.filas;
+
+    if (!r.incompleta)
+    {
+        for (std::size_t f = 0; f + 1 < celdas.size(); ++f)
+        {
+            const long long paso = static_cast<long long>(LeeNumeroPunto(celdas[f + 1])) -
+                                   LeeNumeroPunto(celdas[f]);
+            if (paso != 1)
+                r.noConsecutivos = true;
+        }
+    }
+    return r;
+}

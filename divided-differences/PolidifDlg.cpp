@@ -1,0 +1,859 @@
+#include "PolidifDlg.h"
+
+#include <wx/icon.h>
+#include <wx/image.h>
+
+#include "Creditos.h"
+#include "DiferenciasDivididas.h"
+#include "Evaluar.h"
+#include "ProcedimientosDialogo.h"
+
+#include "Credito.xpm"
+#include "Emblema.xpm"
+
+static const char* const* PolidifDlg_frmNewForm_XPM = Emblema_xpm;
+static const char* const* PolidifDlg_WxStaticBitmap1_XPM = Emblema_xpm;
+static const char* const* PolidifDlg_WxStaticBitmap2_XPM = Credito_xpm;
+
+namespace
+{
+// Numbers in the tables and the sample that sizes their columns.
+constexpr int kDecimalesTabla = 7;
+constexpr int kDecimalesX = 4;
+constexpr double kToleranciaFin = 1e-07;
+
+wxFont FuenteNormal()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+wxFont FuenteTitulo()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
+                  wxT("Segoe UI Semibold"));
+}
+wxFont FuenteEtiquetaNegrita()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+}
+wxFont FuenteEtiquetaCursiva()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
+}
+wxFont FuenteLigera()
+{
+    return Fuente(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+                  wxT("Segoe UI Light"));
+}
+wxFont FuenteCredito()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
+}
+
+void PreparaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila)
+{
+    grid->SetFont(FuenteNormal());
+    grid->SetDefaultColSize(anchoColumna);
+    grid->SetDefaultRowSize(25);
+    grid->SetRowLabelSize(anchoEtiquetaFila);
+    grid->SetColLabelSize(25);
+    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+}
+
+} // namespace
+
+// --- event table ---------------------------------------------------------------
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(PolidifDlg, wxDialog)
+    EVT_CLOSE(PolidifDlg::OnClose)
+    EVT_ACTIVATE(PolidifDlg::PolidifDlgActivate)
+    EVT_CHOICE(ID_WXCHOICE3, PolidifDlg::WxChoice3Selected)
+    EVT_BUTTON(ID_WXBUTTON9, PolidifDlg::WxButton9Click0)
+    EVT_BUTTON(ID_WXBUTTON11, PolidifDlg::WxButton11Click0)
+    EVT_BUTTON(ID_WXBUTTON10, PolidifDlg::WxButton10Click)
+    EVT_BUTTON(ID_WXBUTTON8, PolidifDlg::WxButton8Click)
+    EVT_TEXT(ID_WXEDIT2, PolidifDlg::WxEdit2Updated)
+    EVT_BUTTON(ID_WXBUTTON7, PolidifDlg::WxButton7Click)
+    EVT_GRID_CELL_CHANGED(PolidifDlg::WxGrid3CellChange)
+    EVT_BUTTON(ID_WXBUTTON6, PolidifDlg::WxButton6Click)
+    EVT_BUTTON(ID_WXBUTTON5, PolidifDlg::WxButton5Click)
+    EVT_CHOICE(ID_WXCHOICE2, PolidifDlg::WxChoice2Selected)
+    EVT_GRID_CELL_CHANGED(PolidifDlg::WxGrid2CellChange)
+    EVT_BUTTON(ID_WXBUTTON4, PolidifDlg::WxButton4Click)
+    EVT_BUTTON(ID_WXBUTTON3, PolidifDlg::WxButton3Click)
+    EVT_CHOICE(ID_WXCHOICE1, PolidifDlg::WxChoice1Selected)
+    EVT_BUTTON(ID_WXBUTTON2, PolidifDlg::WxButton2Click)
+    EVT_BUTTON(ID_WXBUTTON1, PolidifDlg::WxButton1Click)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+// --- construction ----------------------------------------------------------------
+
+PolidifDlg::PolidifDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, wxT("dialog"))
+{
+    CreateGUIControls();
+}
+
+PolidifDlg::~PolidifDlg()
+{
+    delete WxMessageDialog1;
+    delete WxMessageDialog2;
+    delete WxMessageDialog3;
+    delete WxMessageDialog4;
+    delete WxMessageDialog5;
+    delete WxMessageDialog6;
+    delete WxMessageDialog7;
+    delete WxMessageDialog8;
+    delete WxMessageDialog9;
+    delete WxMessageDialog10;
+    delete WxMessageDialog11;
+}
+
+// --- CreateGUIControls -------------------------------------------------------------
+
+void PolidifDlg::CreateGUIControls()
+{
+    wxInitAllImageHandlers();
+
+    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en valores de x"), _(L"Error"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog2 = new CajaMensaje(this, _(L"Error de Sintaxis en valores de y"), _(L"Información"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog3 = new CajaMensaje(this, _(L"Verifique los valores"), _(L"Atención"), wxOK | wxCENTRE);
+    WxMessageDialog4 = new CajaMensaje(this, _(L"Los valores deben ser consecutivos"), _(L"Atención"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"),
+                                       wxOK | wxCENTRE);
+    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK);
+    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK);
+    WxMessageDialog9 = new CajaMensaje(this, _(L"Opción inválida para la tabla actual"), _(L"Información"),
+                                       wxOK);
+    WxMessageDialog10 = new CajaMensaje(this, _(L"Complete la tabla de puntos para el ajuste"),
+                                        _(L"Información"), wxOK);
+    WxMessageDialog11 = new CajaMensaje(this, _(L"Error de Sintaxis en los parametros"), _(L"Error"),
+                                        wxOK | wxCENTRE);
+
+    WxStaticText11 = new wxStaticText(this, ID_WXSTATICTEXT11, _(L"Error en:"), wxPoint(572, 356),
+                                      wxDefaultSize, 0, _(L"WxStaticText11"));
+    WxStaticText11->Enable(false);
+    WxStaticText11->SetForegroundColour(wxColour(255, 0, 0));
+    WxStaticText11->SetFont(FuenteTitulo());
+    AjustaEtiqueta(WxStaticText11);
+
+    WxEdit8 = new wxTextCtrl(this, ID_WXEDIT8, wxEmptyString, wxPoint(642, 354), wxSize(150, 30), 0,
+                             wxDefaultValidator, _(L"WxEdit8"));
+    WxEdit8->Enable(false);
+    WxEdit8->SetFont(FuenteNormal());
+
+    wxArrayString decimales;
+    for (int d = 2; d <= 12; ++d)
+        decimales.Add(FormatoEntero(d));
+    WxChoice3 = new wxChoice(this, ID_WXCHOICE3, wxPoint(733, 59), wxSize(35, 28), decimales, 0,
+                             wxDefaultValidator, _(L"WxChoice3"));
+    WxChoice3->Enable(false);
+    WxChoice3->SetForegroundColour(wxColour(0, 0, 255));
+    WxChoice3->SetFont(FuenteNormal());
+    WxChoice3->SetSelection(-1);
+
+    WxStaticText10 = new wxStaticText(this, ID_WXSTATICTEXT10, _(L"Digitos decimales"), wxPoint(605, 62),
+                                      wxDefaultSize, 0, _(L"WxStaticText10"));
+    WxStaticText10->Enable(false);
+    WxStaticText10->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText10);
+
+    WxStaticText9 = new wxStaticText(this, ID_WXSTATICTEXT9, _(L"i"), wxPoint(9, 86), wxDefaultSize, 0,
+                                     _(L"WxStaticText9"));
+    WxStaticText9->SetForegroundColour(wxColour(0, 0, 255));
+    WxStaticText9->SetFont(FuenteEtiquetaNegrita());
+    AjustaEtiqueta(WxStaticText9);
+
+    WxButton9 = new wxButton(this, ID_WXBUTTON9, _(L"Nuevo Polinomio"), wxPoint(322, 57), wxSize(136, 30), 0,
+                             wxDefaultValidator, _(L"WxButton9"));
+    WxButton9->Enable(false);
+    WxButton9->SetForegroundColour(wxColour(wxT("BLUE")));
+    WxButton9->SetFont(FuenteNormal());
+
+    WxButton11 = new wxButton(this, ID_WXBUTTON11, _(L"Tabular"), wxPoint(1095, 27), wxSize(60, 30), 0,
+                              wxDefaultValidator, _(L"WxButton11"));
+    WxButton11->Show(false);
+    WxButton11->SetFont(FuenteNormal());
+
+    WxEdit7 = new wxTextCtrl(this, ID_WXEDIT7, wxEmptyString, wxPoint(172, 319), wxSize(580, 29), 0,
+                             wxDefaultValidator, _(L"WxEdit7"));
+    WxEdit7->Show(false);
+    WxEdit7->SetFont(FuenteNormal());
+
+    WxStaticText8 = new wxStaticText(this, ID_WXSTATICTEXT8, _(L"Incremento"), wxPoint(1017, 1), wxDefaultSize,
+                                     0, _(L"WxStaticText8"));
+    WxStaticText8->Show(false);
+    WxStaticText8->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText8);
+
+    WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _(L"Hasta"), wxPoint(960, 1), wxDefaultSize, 0,
+                                     _(L"WxStaticText7"));
+    WxStaticText7->Show(false);
+    WxStaticText7->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText7);
+
+    WxStaticText6 = new wxStaticText(this, ID_WXSTATICTEXT6, _(L"Desde"), wxPoint(885, 1), wxDefaultSize, 0,
+                                     _(L"WxStaticText6"));
+    WxStaticText6->Show(false);
+    WxStaticText6->SetFont(FuenteNormal());
+    AjustaEtiqueta(WxStaticText6);
+
+    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, wxBitmap(PolidifDlg_WxStaticBitmap2_XPM),
+                                         wxPoint(156, 394), wxSize(90, 39));
+    WxStaticBitmap2->SetFont(FuenteNormal());
+
+    WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, TEXTO_CREDITOS, wxPoint(6, 400), wxDefaultSize, 0,
+                                     _(L"WxStaticText5"));
+    WxStaticText5->SetForegroundColour(wxColour(0, 0, 128));
+    WxStaticText5->SetFont(FuenteCredito());
+    AjustaEtiqueta(WxStaticText5);
+
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(PolidifDlg_WxStaticBitmap1_XPM),
+                                         wxPoint(373, 165), wxSize(150, 150));
+    WxStaticBitmap1->SetFont(FuenteNormal());
+
+    WxButton10 = new wxButton(this, ID_WXBUTTON10, _(L"Tabular Polinomio"), wxPoint(461, 57), wxSize(140, 30),
+                              0, wxDefaultValidator, _(L"WxButton10"));
+    WxButton10->Enable(false);
+    WxButton10->SetFont(FuenteNormal());
+
+    WxGrid4 = new wxGrid(this, ID_WXGRID4, wxPoint(891, 64), wxSize(245, 380), wxWANTS_CHARS);
+    WxGrid4->Show(false);
+    PreparaGrid(WxGrid4, 14, 2, 100, 45);
+
+    WxEdit6 = new wxTextCtrl(this, ID_WXEDIT6, wxEmptyString, wxPoint(1024, 27), wxSize(60, 31), 0,
+                             wxDefaultValidator, _(L"WxEdit6"));
+    WxEdit6->Show(false);
+    WxEdit6->SetForegroundColour(wxColour(255, 0, 0));
+    WxEdit6->SetFont(FuenteNormal());
+
+    WxEdit5 = new wxTextCtrl(this, ID_WXEDIT5, wxEmptyString, wxPoint(953, 28), wxSize(60, 30), 0,
+                             wxDefaultValidator, _(L"WxEdit5"));
+    WxEdit5->Show(false);
+    WxEdit5->SetForegroundColour(wxColour(0, 0, 255));
+    WxEdit5->SetFont(FuenteNormal());
+
+    WxEdit4 = new wxTextCtrl(this, ID_WXEDIT4, wxEmptyString, wxPoint(879, 28), wxSize(60, 30), 0,
+                             wxDefaultValidator, _(L"WxEdit4"));
+    WxEdit4->Show(false);
+    WxEdit4->SetFont(FuenteNormal());
+
+    WxEdit3 = new wxTextCtrl(this, ID_WXEDIT3, wxEmptyString, wxPoint(433, 352), wxSize(130, 30), 0,
+                             wxDefaultValidator, _(L"WxEdit3"));
+    WxEdit3->Enable(false);
+    WxEdit3->SetForegroundColour(wxColour(255, 0, 0));
+    WxEdit3->SetFont(FuenteNormal());
+
+    WxButton8 = new wxButton(this, ID_WXBUTTON8, _(L"Otro Valor"), wxPoint(258, 394), wxSize(90, 30), 0,
+                             wxDefaultValidator, _(L"WxButton8"));
+    WxButton8->Enable(false);
+    WxButton8->SetFont(FuenteNormal());
+
+    WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, _(L"Resultado"), wxPoint(360, 354), wxDefaultSize,
+                                     0, _(L"WxStaticText4"));
+    WxStaticText4->Enable(false);
+    WxStaticText4->SetFont(FuenteEtiquetaCursiva());
+    AjustaEtiqueta(WxStaticText4);
+
+    WxEdit2 = new wxTextCtrl(this, ID_WXEDIT2, wxEmptyString, wxPoint(131, 352), wxSize(90, 30), 0,
+                             wxDefaultValidator, _(L"WxEdit2"));
+    WxEdit2->Enable(false);
+    WxEdit2->SetForegroundColour(wxColour(0, 128, 0));
+    WxEdit2->SetFont(FuenteNormal());
+
+    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, _(L"Interpolar para x="), wxPoint(7, 352),
+                                     wxDefaultSize, 0, _(L"WxStaticText1"));
+    WxStaticText1->Enable(false);
+    WxStaticText1->SetFont(FuenteEtiquetaCursiva());
+    AjustaEtiqueta(WxStaticText1);
+
+    WxButton7 = new wxButton(this, ID_WXBUTTON7, _(L"Evaluar"), wxPoint(258, 352), wxSize(90, 30), 0,
+                             wxDefaultValidator, _(L"WxButton7"));
+    WxButton7->Enable(false);
+    WxButton7->SetFont(FuenteNormal());
+
+    WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, _(L"Ajustar para i="), wxPoint(772, 81),
+                                     wxDefaultSize, 0, _(L"WxStaticText3"));
+    WxStaticText3->SetForegroundColour(wxColour(0, 0, 255));
+    WxStaticText3->SetFont(FuenteLigera());
+    AjustaEtiqueta(WxStaticText3);
+
+    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, _(L"Polinomio obtenido"), wxPoint(190, 1),
+                                     wxDefaultSize, 0, _(L"WxStaticText2"));
+    WxStaticText2->SetForegroundColour(wxColour(128, 0, 0));
+    WxStaticText2->SetFont(FuenteTitulo());
+    AjustaEtiqueta(WxStaticText2);
+
+    WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(3, 109), wxSize(100, 75), wxWANTS_CHARS);
+    PreparaGrid(WxGrid3, 2, 1, 75, 25);
+
+    WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxEmptyString, wxPoint(10, 24), wxSize(713, 30), 0,
+                             wxDefaultValidator, _(L"WxEdit1"));
+    WxEdit1->Enable(false);
+    WxEdit1->SetFont(FuenteNormal());
+
+    WxButton6 = new wxButton(this, ID_WXBUTTON6, _(L"Polinomio"), wxPoint(228, 57), wxSize(90, 31), 0,
+                             wxDefaultValidator, _(L"WxButton6"));
+    WxButton6->Enable(false);
+    WxButton6->SetForegroundColour(wxColour(wxT("BLUE")));
+    WxButton6->SetFont(FuenteNormal());
+
+    WxButton5 = new wxButton(this, ID_WXBUTTON5, _(L"Más puntos"), wxPoint(782, 24), wxSize(90, 30), 0,
+                             wxDefaultValidator, _(L"WxButton5"));
+    WxButton5->SetFont(FuenteNormal());
+
+    wxArrayString puntos;
+    for (int k = 3; k <= 10; ++k)
+        puntos.Add(FormatoEntero(k));
+    WxChoice2 = new wxChoice(this, ID_WXCHOICE2, wxPoint(836, 54), wxSize(35, 28), puntos, 0,
+                             wxDefaultValidator, _(L"WxChoice2"));
+    WxChoice2->SetFont(FuenteNormal());
+    WxChoice2->SetSelection(-1);
+
+    WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(777, 113), wxSize(100, 75), wxWANTS_CHARS);
+    PreparaGrid(WxGrid2, 2, 1, 75, 25);
+
+    WxButton4 = new wxButton(this, ID_WXBUTTON4, _(L"Salir"), wxPoint(785, 400), wxSize(90, 30), 0,
+                             wxDefaultValidator, _(L"WxButton4"));
+    WxButton4->SetFont(FuenteNormal());
+
+    WxButton3 = new wxButton(this, ID_WXBUTTON3, _(L"Nuevos Datos"), wxPoint(650, 400), wxSize(128, 30), 0,
+                             wxDefaultValidator, _(L"WxButton3"));
+    WxButton3->Enable(false);
+    WxButton3->SetForegroundColour(wxColour(wxT("RED")));
+    WxButton3->SetFont(FuenteNormal());
+
+    WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(103, 109), wxSize(175, 75), wxWANTS_CHARS);
+    PreparaGrid(WxGrid1, 2, 2, 75, 25);
+
+    WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(97, 57), wxSize(35, 28), puntos, 0,
+                             wxDefaultValidator, _(L"WxChoice1"));
+    WxChoice1->SetForegroundColour(wxColour(0, 0, 0));
+    WxChoice1->SetFont(FuenteNormal());
+    WxChoice1->SetSelection(-1);
+
+    WxButton2 = new wxButton(this, ID_WXBUTTON2, _(L"Diferencias"), wxPoint(135, 57), wxSize(90, 30), 0,
+                             wxDefaultValidator, _(L"WxButton2"));
+    WxButton2->SetForegroundColour(wxColour(wxT("RED")));
+    WxButton2->SetFont(FuenteNormal());
+
+    WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Mas puntos"), wxPoint(6, 57), wxSize(89, 30), 0,
+                             wxDefaultValidator, _(L"WxButton1"));
+    WxButton1->SetFont(FuenteNormal());
+
+    SetTitle(_(L"Polidif"));
+    SetIcon(wxIcon(PolidifDlg_frmNewForm_XPM));
+    SetSize(8, 8, 1171, 488);
+    Center();
+
+    AjustaColumnas({{WxGrid1, {0, 1}}, {WxGrid2, {0}}, {WxGrid3, {0}}}, kDecimalesTabla,
+                   [this] { AjustaDialogo(this); });
+    TitulosPuntos();
+    AjustaDialogo(this);
+}
+
+// --- handlers, in table order --------------------------------------------------------
+
+void PolidifDlg::OnClose(wxCloseEvent& /*event*/)
+{
+    Destroy();
+}
+
+void PolidifDlg::PolidifDlgActivate(wxActivateEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxChoice3Selected(wxCommandEvent& /*event*/)
+{
+    MuestraPolinomio();
+}
+
+void PolidifDlg::WxButton9Click0(wxCommandEvent& /*event*/)
+{
+    WxStaticText10->Enable(false);
+    WxChoice3->Enable(false);
+    WxButton9->Enable(false);
+    WxButton6->Enable(true);
+    WxEdit1->Enable(false);
+    WxEdit1->Clear();
+    WxEdit2->Clear();
+    WxEdit3->Clear();
+    WxStaticText1->Enable(false);
+    WxStaticText4->Enable(false);
+    WxButton7->Enable(false);
+    WxButton8->Enable(false);
+    WxEdit2->Enable(false);
+    WxEdit3->Enable(false);
+    WxStaticText6->Show(false);
+    WxStaticText7->Show(false);
+    WxStaticText8->Show(false);
+    WxEdit4->Show(false);
+    WxEdit5->Show(false);
+    WxEdit6->Show(false);
+    WxEdit4->Clear();
+    WxEdit5->Clear();
+    WxEdit6->Clear();
+    WxButton11->Show(false);
+    WxGrid4->Show(false);
+    WxGrid4->ClearGrid();
+    WxButton10->Enable(false);
+    AjustaDialogo(this);
+}
+
+void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
+{
+    int primero = 0;
+    int filas = 0;
+    if (!VerificaIndices(primero, filas))
+        return;
+    Evaluar ev;
+    if (!VerificaCeldasAjuste(ev, primero, filas))
+        return;
+    EstadosPolinomio(false);
+    const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
+
+    WxGrid4->ClearGrid();
+
+    const wxString desde = PrimeraLinea(WxEdit4);
+    const wxString hasta = PrimeraLinea(WxEdit5);
+    const wxString incremento = PrimeraLinea(WxEdit6);
+    int codigoDesde = 0;
+    int codigoHasta = 0;
+    int codigoIncremento = 0;
+    if (desde.IsEmpty())
+        WxMessageDialog7->ShowModal();
+    else
+        codigoDesde = VerificaSintaxis(ev, desde);
+    if (hasta.IsEmpty())
+        WxMessageDialog6->ShowModal();
+    else
+        codigoHasta = VerificaSintaxis(ev, hasta);
+    if (incremento.IsEmpty())
+        WxMessageDialog5->ShowModal();
+    else
+        codigoIncremento = VerificaSintaxis(ev, incremento);
+    if (codigoDesde + codigoHasta + codigoIncremento != 0)
+        WxMessageDialog11->ShowModal();
+    if (desde.IsEmpty() || hasta.IsEmpty() || incremento.IsEmpty() ||
+        codigoDesde + codigoHasta + codigoIncremento != 0)
+        return;
+
+    const double a = ValorExpresion(ev, desde);
+    const double b = ValorExpresion(ev, hasta);
+    const double h = ValorExpresion(ev, incremento);
+    // An increment that never reaches Hasta, or a table beyond any use, is refused.
+    if (!IncrementoAceptable(a, b, h, kToleranciaFin))
+    {
+        WxMessageDialog5->ShowModal();
+        return;
+    }
+    OpcionesTabla opciones;
+    opciones.decimalesX = kDecimalesX;
+    opciones.decimalesValor = kDecimalesTabla;
+    opciones.tolerancia = kToleranciaFin;
+    opciones.marcaNoFinitos = false;
+    TabularFuncion(WxGrid4, a, b, h, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
+}
+
+void PolidifDlg::WxButton10Click(wxCommandEvent& /*event*/)
+{
+    WxStaticText6->Show(true);
+    WxStaticText7->Show(true);
+    WxStaticText8->Show(true);
+    WxEdit4->Show(true);
+    WxEdit5->Show(true);
+    WxEdit6->Show(true);
+    WxButton11->Show(true);
+    WxGrid4->Show(true);
+    AjustaDialogo(this);
+}
+
+void PolidifDlg::WxButton8Click(wxCommandEvent& /*event*/)
+{
+    WxEdit2->Clear();
+    WxEdit3->Clear();
+    WxEdit3->Enable(false);
+    WxEdit2->Enable(true);
+    WxButton7->Enable(true);
+    WxButton8->Enable(false);
+}
+
+void PolidifDlg::WxEdit2Updated(wxCommandEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxButton7Click(wxCommandEvent& /*event*/)
+{
+    int primero = 0;
+    int filas = 0;
+    if (!VerificaIndices(primero, filas))
+        return;
+    Evaluar ev;
+    if (!VerificaCeldasAjuste(ev, primero, filas))
+        return;
+    EstadosPolinomio(false);
+    const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
+
+    Evaluar evX;
+    const wxString textoX = PrimeraLinea(WxEdit2);
+    int codigo = 0;
+    if (textoX.IsEmpty())
+        WxMessageDialog8->ShowModal();
+    else
+        codigo = VerificaSintaxis(evX, textoX);
+    if (codigo != 0)
+        WxMessageDialog11->ShowModal();
+    if (textoX.IsEmpty() || codigo != 0)
+        return;
+
+    WxEdit3->Enable(true);
+    WxButton8->Enable(true);
+    WxButton7->Enable(false);
+    WxEdit2->Enable(false);
+    const double x = ValorExpresion(evX, textoX);
+    WxEdit3->SetValue(FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
+}
+
+void PolidifDlg::WxGrid3CellChange(wxGridEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxButton6Click(wxCommandEvent& /*event*/)
+{
+    MuestraPolinomio();
+}
+
+void PolidifDlg::WxButton5Click(wxCommandEvent& /*event*/)
+{
+    WxChoice2->Enable(true);
+    WxButton5->Enable(false);
+    const int filas = WxGrid2->GetNumberRows();
+    if (filas > 2)
+        WxGrid2->DeleteRows(2, filas - 2);
+    AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla);
+    AjustaDialogo(this);
+}
+
+void PolidifDlg::WxChoice2Selected(wxCommandEvent& /*event*/)
+{
+    const int seleccion = WxChoice2->GetSelection();
+    if (seleccion < 0)
+        return;
+    const int puntos = WxGrid1->GetNumberRows();
+    const int filas = seleccion + 3;
+    if (filas > puntos)
+    {
+        WxMessageDialog9->ShowModal();
+        return;
+    }
+    // The choice is offered only while the fit table has its two rows.
+    const int actuales = WxGrid2->GetNumberRows();
+    if (filas > actuales)
+        WxGrid2->InsertRows(2, filas - actuales);
+    AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla, [this] {
+        AjustaDialogo(this);
+        WxChoice2->Enable(false);
+        WxButton5->Enable(true);
+    });
+}
+
+void PolidifDlg::WxGrid2CellChange(wxGridEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxButton4Click(wxCommandEvent& /*event*/)
+{
+    Close(false);
+}
+
+void PolidifDlg::WxButton3Click(wxCommandEvent& /*event*/)
+{
+    WxStaticText10->Enable(false);
+    WxChoice3->Enable(false);
+    WxButton2->Enable(true);
+    WxButton3->Enable(false);
+    WxGrid1->ClearGrid();
+    WxEdit1->Enable(false);
+    WxEdit1->Clear();
+    WxEdit2->Clear();
+    WxEdit3->Clear();
+    WxGrid2->ClearGrid();
+    WxGrid3->ClearGrid();
+    WxStaticText1->Enable(false);
+    WxStaticText4->Enable(false);
+    WxButton7->Enable(false);
+    WxButton8->Enable(false);
+    WxEdit2->Enable(false);
+    WxEdit3->Enable(false);
+    WxStaticText6->Show(false);
+    WxStaticText7->Show(false);
+    WxStaticText8->Show(false);
+    WxEdit4->Show(false);
+    WxEdit5->Show(false);
+    WxEdit6->Show(false);
+    WxEdit4->Clear();
+    WxEdit5->Clear();
+    WxEdit6->Clear();
+    WxButton9->Enable(false);
+    WxButton11->Show(false);
+    WxGrid4->Show(false);
+    WxGrid4->ClearGrid();
+    WxButton6->Enable(false);
+    WxButton10->Enable(false);
+    AjustaDialogo(this);
+}
+
+void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
+{
+    const int seleccion = WxChoice1->GetSelection();
+    if (seleccion < 0)
+        return;
+    // The choice is offered only while the table has its two points.
+    const int puntos = seleccion + 3;
+    const int actuales = WxGrid1->GetNumberRows();
+    if (puntos > actuales)
+    {
+        WxGrid1->InsertRows(2, puntos - actuales);
+        WxGrid3->InsertRows(2, puntos - actuales);
+    }
+    const int columnas = WxGrid1->GetNumberCols();
+    if (puntos > columnas)
+        WxGrid1->InsertCols(2, puntos - columnas);
+
+    std::vector<int> todas;
+    for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
+        todas.push_back(c);
+    AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla, [this] {
+        AjustaDialogo(this);
+        WxChoice1->Enable(false);
+        WxButton1->Enable(true);
+    });
+    TitulosPuntos();
+}
+
+void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
+{
+    WxEdit8->Clear();
+    WxEdit8->Enable(false);
+    WxStaticText11->Enable(false);
+    WxChoice3->Enable(false);
+
+    Evaluar ev;
+    const int puntos = WxGrid1->GetNumberRows();
+
+    bool malY = false;
+    for (int i = 0; i < puntos; ++i)
+        if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 0)) != 0)
+        {
+            ListaCeldasInvalidas(WxEdit8, WxStaticText11, i, 0, FormatoCelda::FilaCero);
+            malY = true;
+        }
+    if (malY)
+    {
+        WxMessageDialog2->ShowModal();
+        return;
+    }
+
+    bool malX = false;
+    for (int i = 0; i < puntos; ++i)
+        if (VerificaSintaxis(ev, TextoCelda(WxGrid3, i, 0)) != 0)
+        {
+            ListaCeldasInvalidas(WxEdit8, WxStaticText11, i, 0, FormatoCelda::SoloFila);
+            malX = true;
+        }
+    if (malX)
+    {
+        WxMessageDialog1->ShowModal();
+        return;
+    }
+
+    WxButton3->Enable(true);
+    WxButton2->Enable(false);
+    WxChoice3->Enable(true);
+
+    std::vector<double> x(puntos);
+    std::vector<double> y(puntos);
+    for (int i = 0; i < puntos; ++i)
+    {
+        y[i] = ValorExpresion(ev, WxGrid1->GetCellValue(i, 0));
+        x[i] = ValorExpresion(ev, TextoCelda(WxGrid3, i, 0));
+    }
+
+    const int columnas = WxGrid1->GetNumberCols();
+    for (int c = 1; c < columnas; ++c)
+        for (int r = 0; r < puntos; ++r)
+            WxGrid1->SetCellValue(r, c, wxT(" "));
+
+    const std::vector<std::vector<double>> D = TablaDiferencias(x, y);
+    for (int j = 0; j + 1 < puntos && j + 1 < columnas; ++j)
+        for (int i = 0; i + 1 + j < puntos; ++i)
+            WxGrid1->SetCellValue(i, j + 1, FormatoNumero(D[i][j + 1], kDecimalesTabla));
+
+    WxButton6->Enable(true);
+}
+
+void PolidifDlg::WxButton1Click(wxCommandEvent& /*event*/)
+{
+    WxChoice1->Enable(true);
+    WxButton1->Enable(false);
+    const int filas = WxGrid1->GetNumberRows();
+    if (filas > 2)
+    {
+        WxGrid1->DeleteRows(2, filas - 2);
+        WxGrid3->DeleteRows(2, WxGrid3->GetNumberRows() - 2);
+    }
+    const int columnas = WxGrid1->GetNumberCols();
+    if (columnas > 2)
+        WxGrid1->DeleteCols(2, columnas - 2);
+    AjustaColumnas({{WxGrid1, {0, 1}}, {WxGrid3, {0}}}, kDecimalesTabla);
+    AjustaDialogo(this);
+}
+
+// --- methods bound to no event --------------------------------------------------------
+
+void PolidifDlg::WxRadioButton1Click(wxCommandEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxRadioButton2Click(wxCommandEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxButton9Click(wxCommandEvent& /*event*/)
+{
+}
+
+void PolidifDlg::WxButton11Click(wxCommandEvent& /*event*/)
+{
+}
+
+// --- the polynomial -------------------------------------------------------------------
+
+bool PolidifDlg::VerificaIndices(int& primero, int& filas)
+{
+    std::vector<std::string> celdas;
+    for (int r = 0; r < WxGrid2->GetNumberRows(); ++r)
+    {
+        // utf8_str() points into the string it came from: keep that string alive.
+        const wxString valor = WxGrid2->GetCellValue(r, 0);
+        const wxScopedCharBuffer texto = valor.utf8_str();
+        celdas.emplace_back(texto.data(), texto.length());
+    }
+    const RevisionIndices revision = RevisaIndices(celdas, WxGrid1->GetNumberRows());
+    if (revision.fueraDeRango)
+        WxMessageDialog3->ShowModal();
+    if (revision.incompleta)
+        WxMessageDialog10->ShowModal();
+    if (revision.noConsecutivos)
+        WxMessageDialog4->ShowModal();
+    primero = revision.primero;
+    filas = revision.filas;
+    return revision.valida();
+}
+
+bool PolidifDlg::VerificaCeldasAjuste(Evaluar& ev, int primero, int filas)
+{
+    // A list left by an earlier refusal is stale once the run is checked again.
+    WxEdit8->Clear();
+    WxEdit8->Enable(false);
+    WxStaticText11->Enable(false);
+
+    bool malY = false;
+    for (int k = 0; k < filas; ++k)
+    {
+        const int fila = primero - 1 + k;
+        if (VerificaSintaxis(ev, TextoCelda(WxGrid1, fila, 0)) != 0)
+        {
+            ListaCeldasInvalidas(WxEdit8, WxStaticText11, fila, 0, FormatoCelda::FilaCero);
+            malY = true;
+        }
+    }
+    if (malY)
+    {
+        WxMessageDialog2->ShowModal();
+        return false;
+    }
+    bool malX = false;
+    for (int k = 0; k < filas; ++k)
+    {
+        const int fila = primero - 1 + k;
+        if (VerificaSintaxis(ev, TextoCelda(WxGrid3, fila, 0)) != 0)
+        {
+            ListaCeldasInvalidas(WxEdit8, WxStaticText11, fila, 0, FormatoCelda::SoloFila);
+            malX = true;
+        }
+    }
+    if (malX)
+    {
+        WxMessageDialog1->ShowModal();
+        return false;
+    }
+    return true;
+}
+
+void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
+{
+    WxButton6->Enable(false);
+    WxButton9->Enable(true);
+    WxStaticText1->Enable(true);
+    WxStaticText4->Enable(true);
+    WxButton7->Enable(true);
+    WxEdit2->Enable(true);
+    if (desdePolinomio)
+    {
+        WxEdit1->Enable(true);
+        WxEdit1->Clear();
+    }
+    WxEdit7->Clear();
+    WxStaticText10->Enable(true);
+    WxChoice3->Enable(true);
+}
+
+std::vector<double> PolidifDlg::ConstruyePolinomio(Evaluar& ev, int primero, int filas)
+{
+    std::vector<double> x(filas);
+    std::vector<double> y(filas);
+    for (int k = 0; k < filas; ++k)
+        x[k] = ValorExpresion(ev, TextoCelda(WxGrid3, primero - 1 + k, 0));
+    for (int k = 0; k < filas; ++k)
+        y[k] = ValorExpresion(ev, TextoCelda(WxGrid1, primero - 1 + k, 0));
+    return PolinomioExpandido(x, y);
+}
+
+void PolidifDlg::MuestraPolinomio()
+{
+    int primero = 0;
+    int filas = 0;
+    Evaluar ev;
+    if (!VerificaIndices(primero, filas))
+        return;
+    if (!VerificaCeldasAjuste(ev, primero, filas))
+        return;
+    EstadosPolinomio(true);
+    const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
+    const int decimales = DecimalesElegidos(WxChoice3, 2);
+    TextoPolinomio(WxEdit1, P, filas - 1, decimales);
+    WxButton10->Enable(true);
+}
+
+void PolidifDlg::TitulosPuntos()
+{
+    WxGrid3->SetColLabelValue(0, wxT("x"));
+    WxGrid1->SetColLabelValue(0, wxT("y"));
+    for (int orden = 1; orden <= 9; ++orden)
+        WxGrid1->SetColLabelValue(orden, wxString::Format(wxT("d^%dfi"), orden));
+}
+
+wxString PolidifDlg::TextoCelda(wxGrid* grid, int fila, int columna)
+{
+    if (fila < 0 || fila >= grid->GetNumberRows() || columna < 0 || columna >= grid->GetNumberCols())
+        return wxString();
+    return grid->GetCellValue(fila, columna);
+}

@@ -1,0 +1,147 @@
+#include "PolidifPrueba.h"
+
+namespace
+{
+// A fitted grid is as large as its labels and cells.
+void CompruebaGridAjustado(wxGrid* g)
+{
+    int ancho = g->GetRowLabelSize();
+    for (int k = 0; k < g->GetNumberCols(); ++k)
+        ancho += g->GetColSize(k);
+    int alto = g->GetColLabelSize();
+    for (int r = 0; r < g->GetNumberRows(); ++r)
+        alto += g->GetRowSize(r);
+    EXPECT_EQ(g->GetClientSize(), wxSize(ancho, alto));
+    // sized for the sample number, then emptied
+    for (int k = 0; k < g->GetNumberCols(); ++k)
+    {
+        EXPECT_GE(g->GetColSize(k), g->GetTextExtent(wxT("0.0000000")).x) << "column " << k;
+        EXPECT_EQ(Celda(g, 0, k), wxString()) << "column " << k;
+    }
+}
+} // namespace
+
+class PruebaTamanos : public PruebaPolidif
+{
+protected:
+    void CompruebaDialogoAjustado() { EXPECT_EQ(dlg->GetClientSize(), Ocupado()); }
+};
+
+// Each number of points grows the point grids; "Mas puntos" takes them back.
+TEST_F(PruebaTamanos, NumeroDePuntosYMasPuntos)
+{
+    CompruebaGridAjustado(GridY());
+    CompruebaGridAjustado(GridX());
+    CompruebaDialogoAjustado();
+    const wxSize gridY = GridY()->GetSize();
+    const wxSize gridX = GridX()->GetSize();
+    const wxSize dialogo = dlg->GetSize();
+
+    for (int puntos = 3; puntos <= 10; ++puntos)
+    {
+        SCOPED_TRACE(puntos);
+        EligeOpcion(dlg, "WxChoice1", puntos - 3);
+        EXPECT_EQ(GridY()->GetNumberRows(), puntos);
+        EXPECT_EQ(GridY()->GetNumberCols(), puntos);
+        EXPECT_EQ(GridX()->GetNumberRows(), puntos);
+        EXPECT_EQ(GridX()->GetNumberCols(), 1);
+        CompruebaGridAjustado(GridY());
+        CompruebaGridAjustado(GridX());
+        CompruebaDialogoAjustado();
+        EXPECT_EQ(TituloColumna(GridX(), 0), wxT("x"));
+        EXPECT_EQ(TituloColumna(GridY(), 0), wxT("y"));
+        for (int k = 1; k < puntos; ++k)
+            EXPECT_EQ(TituloColumna(GridY(), k), wxString::Format("d^%dfi", k));
+        EXPECT_FALSE(Habilitado(dlg, "WxChoice1"));
+        EXPECT_TRUE(Habilitado(dlg, "WxButton1"));
+        EXPECT_GT(GridY()->GetSize().y, gridY.y);
+
+        Pulsa(dlg, "WxButton1");
+        EXPECT_EQ(GridY()->GetNumberRows(), 2);
+        EXPECT_EQ(GridY()->GetNumberCols(), 2);
+        EXPECT_EQ(GridX()->GetNumberRows(), 2);
+        EXPECT_EQ(GridY()->GetSize(), gridY);
+        EXPECT_EQ(GridX()->GetSize(), gridX);
+        EXPECT_EQ(dlg->GetSize(), dialogo);
+        EXPECT_EQ(TituloColumna(GridY(), 1), wxT("d^1fi"));
+        EXPECT_TRUE(Habilitado(dlg, "WxChoice1"));
+        EXPECT_FALSE(Habilitado(dlg, "WxButton1"));
+    }
+    EXPECT_TRUE(Mensajes().empty());
+}
+
+// The fit table grows up to the number of points; "Más puntos" takes it back.
+TEST_F(PruebaTamanos, FilasDeAjusteYMasPuntos)
+{
+    CompruebaGridAjustado(GridAjuste());
+    const wxSize inicial = GridAjuste()->GetSize();
+    const wxSize dialogo = dlg->GetSize();
+    EligeOpcion(dlg, "WxChoice1", 7);  // ten points
+    const wxSize conDiez = dlg->GetSize();
+    for (int filas = 3; filas <= 10; ++filas)
+    {
+        SCOPED_TRACE(filas);
+        EligeOpcion(dlg, "WxChoice2", filas - 3);
+        EXPECT_EQ(GridAjuste()->GetNumberRows(), filas);
+        CompruebaGridAjustado(GridAjuste());
+        CompruebaDialogoAjustado();
+        EXPECT_FALSE(Habilitado(dlg, "WxChoice2"));
+        EXPECT_TRUE(Habilitado(dlg, "WxButton5"));
+
+        Pulsa(dlg, "WxButton5");
+        EXPECT_EQ(GridAjuste()->GetNumberRows(), 2);
+        EXPECT_EQ(GridAjuste()->GetSize(), inicial);
+        EXPECT_EQ(dlg->GetSize(), conDiez);
+        EXPECT_TRUE(Habilitado(dlg, "WxChoice2"));
+        EXPECT_FALSE(Habilitado(dlg, "WxButton5"));
+    }
+    // the fit table keeps its size when the point table shrinks
+    EligeOpcion(dlg, "WxChoice2", 5);
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(GridAjuste()->GetNumberRows(), 8);
+    EXPECT_EQ(GridY()->GetNumberRows(), 2);
+    Pulsa(dlg, "WxButton5");
+    EXPECT_EQ(dlg->GetSize(), dialogo);
+    EXPECT_TRUE(Mensajes().empty());
+}
+
+// "Tabular Polinomio" widens the dialog for the table; "Nuevo Polinomio" and
+// "Nuevos Datos" give the room back.
+TEST_F(PruebaTamanos, BloqueDeTabulacion)
+{
+    struct
+    {
+        const char* nombre;
+        const char* boton;
+    } const casos[] = {
+        {"Nuevo Polinomio", "WxButton9"},
+        {"Nuevos Datos", "WxButton3"},
+    };
+    const char* bloque[] = {"WxStaticText6", "WxStaticText7", "WxStaticText8", "WxEdit4",
+                            "WxEdit5",       "WxEdit6",       "WxButton11"};
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nombre);
+        if (!Habilitado(dlg, "WxButton2"))
+            Pulsa(dlg, "WxButton3");
+        UnoMasXCuadrado();
+        const wxSize antes = dlg->GetSize();
+        Pulsa(dlg, "WxButton10");
+        for (const char* n : bloque)
+            EXPECT_TRUE(Visible(dlg, n)) << n;
+        EXPECT_TRUE(GridTabla()->IsShown());
+        CompruebaDialogoAjustado();
+        EXPECT_GE(dlg->GetClientSize().x, GridTabla()->GetRect().GetRight() + 1);
+        EXPECT_GT(dlg->GetSize().x, antes.x);
+        const wxSize ancho = dlg->GetSize();
+        Pulsa(dlg, "WxButton10");  // a second press changes nothing
+        EXPECT_EQ(dlg->GetSize(), ancho);
+
+        Pulsa(dlg, c.boton);
+        for (const char* n : bloque)
+            EXPECT_FALSE(Visible(dlg, n)) << n;
+        EXPECT_FALSE(GridTabla()->IsShown());
+        EXPECT_EQ(dlg->GetSize(), antes);
+        CompruebaDialogoAjustado();
+    }
+}
