@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "Comun.h"
 
@@ -45,6 +47,141 @@ TEST(EvaluarValores, Aritmetica)
         EXPECT_EQ(0, Sintaxis(e, c.texto));
         EXPECT_DOUBLE_EQ(c.esperado, Valor(c.texto, c.x));
     }
+}
+
+}  // namespace
+
+namespace
+{
+
+const double INF = std::numeric_limits<double>::infinity();
+
+// The thirteen functions, in radians; abs and rcb as decided (|A| and the real cube root).
+const CasoValor kFunciones[] = {
+    {"sin(x)", 0.5, std::sin(0.5)},
+    {"sen(x)", 0.5, std::sin(0.5)},
+    {"cos(x)", 0.5, std::cos(0.5)},
+    {"tan(x)", 0.5, std::tan(0.5)},
+    {"abs(x)", -2.7, 2.7},            // the magnitude, not a truncation
+    {"abs(x)", 2.7, 2.7},
+    {"abs(x)", -0.5, 0.5},
+    {"abs(x)", -3e10, 3e10},          // beyond 32 bits
+    {"asn(x)", 0.5, std::asin(0.5)},
+    {"acs(x)", 0.5, std::acos(0.5)},
+    {"atn(x)", 0.5, std::atan(0.5)},
+    {"log(x)", 0.5, std::log(0.5)},
+    {"cei(x)", 1.2, 2},
+    {"cei(x)", -1.2, -1},
+    {"exp(x)", 0.5, std::exp(0.5)},
+    {"sqr(x)", 2, std::sqrt(2.0)},
+    {"rcb(x)", 8, 2},                 // exactly 2
+    {"rcb(x)", -8, -2},               // real root of a negative number
+    {"rcb(x)", 27, 3},
+    {"sen(x)^2+cos(x)^2", 0.7, 1},
+    {"log(0)", 0, -INF},
+    {"1/log(0)", 0, -INF},            // the infinite operand ends the evaluation
+    {"x/0", 1, INF},
+    {"-x/0", 1, -INF},
+    {"1/(1/0)", 0, INF},              // not 0
+    {"atn(1/0)", 0, INF},             // not pi/2
+    {"0*(1/0)", 0, INF},              // not not-a-number
+    {"exp(1000)", 0, INF},            // overflow of the last step itself
+    {"10^400", 0, INF},
+};
+
+TEST(EvaluarValores, FuncionesYNoFinitos)
+{
+    for (const CasoValor& c : kFunciones)
+    {
+        SCOPED_TRACE(c.texto);
+        SCOPED_TRACE(c.x);
+        Evaluar e;
+        EXPECT_EQ(0, Sintaxis(e, c.texto));
+        const double v = Valor(c.texto, c.x);
+        if (std::isinf(c.esperado))
+            EXPECT_EQ(c.esperado, v);
+        else
+            EXPECT_NEAR(c.esperado, v, 1e-15 * std::fabs(c.esperado) + 1e-300);
+    }
+    EXPECT_EQ(2.0, Valor("rcb(8)"));
+    EXPECT_EQ(-2.0, Valor("rcb(-8)"));
+}
+
+TEST(EvaluarValores, NoEsUnNumero)
+{
+    const char* textos[] = {
+        "0/0",            // IEEE
+        "(-8)^(1/3)",     // negative base, non-integer power
+        "sqr(-1)",
+        "log(-1)",
+        "asn(2)",
+        "acs(-2)",
+        "(0/0)*0+5",      // the not-a-number operand ends the evaluation
+        "cos(1/0)",       // the infinite operand is returned, not cos of it
+    };
+    for (const char* t : textos)
+    {
+        SCOPED_TRACE(t);
+        const double v = Valor(t);
+        if (std::string(t) == "cos(1/0)")
+            EXPECT_EQ(INF, v);
+        else
+            EXPECT_TRUE(std::isnan(v)) << v;
+    }
+}
+
+TEST(EvaluarValores, CompilaUnaVezEvaluaMuchas)
+{
+    Evaluar e;
+    Compila(e, "2*x");
+    e.ValorVariable('x', 3);
+    EXPECT_EQ(6.0, e.Calcular());
+    e.ValorVariable('x', 4);
+    EXPECT_EQ(8.0, e.Calcular());
+
+    // A tabulation: one compilation, many points, each as a fresh compilation gives it.
+    Compila(e, "3*x^2-sen(x)/2+1/x");
+    for (int k = -50; k <= 50; ++k)
+    {
+        const double x = k / 7.0;
+        e.ValorVariable('x', x);
+        const double v = e.Calcular();
+        const double fresco = Valor("3*x^2-sen(x)/2+1/x", x);
+        if (std::isnan(fresco))
+            EXPECT_TRUE(std::isnan(v));
+        else
+            EXPECT_EQ(fresco, v) << x;
+    }
+    // An early return leaves no trace in the next call.
+    e.ValorVariable('x', 0);
+    EXPECT_EQ(INF, e.Calcular());
+    e.ValorVariable('x', 1);
+    EXPECT_EQ(3 - std::sin(1.0) / 2 + 1, e.Calcular());
+}
+
+TEST(EvaluarValores, VariablesYCasosSinPasos)
+{
+    EXPECT_EQ(1.0, Valor("y+1"));               // never set: 0.0
+    EXPECT_EQ(3.0, Valor("a+b+c+d+3"));
+
+    Evaluar e;
+    EXPECT_TRUE(std::isnan(e.Calcular()));      // nothing compiled yet
+    e.ValorVariable('x', 2);
+    e.ValorVariable('z', 5);
+    e.ValorVariable('a', 7);
+    // Outside a..z: ignored, whatever the byte.
+    for (int c : {'X', 'A', '`', '{', '\0', '\xff', '\x80', '0'})
+        e.ValorVariable(static_cast<char>(c), 99);
+    Compila(e, "x+z*10+a*100");
+    EXPECT_EQ(752.0, e.Calcular());
+
+    // The variables outlive a new compilation.
+    Compila(e, "x");
+    EXPECT_EQ(2.0, e.Calcular());
+    // A text that does not reduce leaves no steps: not-a-number.
+    Compila(e, "2x");
+    EXPECT_TRUE(e.PiezasEjecucion().empty());
+    EXPECT_TRUE(std::isnan(e.Calcular()));
 }
 
 }  // namespace
