@@ -1,0 +1,101 @@
+// Any byte string through normalisation, check, message, rewrite, compilation and
+// evaluation: no fault, and the shapes every later stage relies on.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Evaluar.h"
+
+namespace
+{
+
+void Exige(bool condicion)
+{
+    if (!condicion)
+        __builtin_trap();
+}
+
+bool EnAlfabeto(char c)
+{
+    return std::strchr("abcdefghijklmnopqrstuvwxyz0123456789.+-*/^()", c) != nullptr && c != '\0';
+}
+
+// Steps that Calcular may run: every kind-7 operand names an earlier step.
+void PasosMiranAtras(const std::vector<Pieza_Ejecuta>& pasos)
+{
+    for (size_t k = 0; k < pasos.size(); ++k)
+    {
+        if (pasos[k].getTipoOperA() == 7)
+            Exige(pasos[k].getAcumulaA() >= 0 && pasos[k].getAcumulaA() < static_cast<int>(k));
+        if (pasos[k].getTipoOperB() == 7)
+            Exige(pasos[k].getAcumulaB() >= 0 && pasos[k].getAcumulaB() < static_cast<int>(k));
+    }
+}
+
+void Evalua(Evaluar& e, bool hayPasos)
+{
+    const double xs[] = {0.0, 1.0, -2.5, 1e300, -1e-300, std::numeric_limits<double>::quiet_NaN()};
+    for (double x : xs)
+    {
+        e.ValorVariable('x', x);
+        const double v = e.Calcular();
+        if (!hayPasos)
+            Exige(std::isnan(v));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
+    // A NUL ends the text, as it would in the caller's buffer.
+    const std::string original(reinterpret_cast<const char*>(datos), tamano);
+    std::vector<char> fuente(original.begin(), original.end());
+    fuente.push_back('\0');
+    const size_t largo = std::strlen(fuente.data());
+
+    Evaluar e;
+    std::vector<char> normal(largo + 3);
+    e.TransformaExpresion(normal.data(), fuente.data());
+    for (size_t k = 0; k < largo; ++k)
+    {
+        const char c = original[k];
+        Exige(fuente[k] == ((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c));
+    }
+    const size_t n = std::strlen(normal.data());
+    Exige(n >= 2 && normal[0] == '(' && normal[n - 1] == ')');
+    for (size_t k = 0; k < n; ++k)
+        Exige(EnAlfabeto(normal[k]));
+
+    const int codigo = e.EvaluaSintaxis(normal.data());
+    Exige(codigo >= 0 && codigo <= 25);
+    std::vector<char> mensaje(84);  // exactly the documented size: ASan sees any overrun
+    e.MensajeSintaxis(codigo, mensaje.data());
+    Exige(std::strlen(mensaje.data()) <= 83);
+
+    std::vector<char> reescrito(6 * n + 1);
+    Exige(e.ArreglaNegativos(reescrito.data(), normal.data()) == 0);
+    e.Analizar(reescrito.data());
+    const std::vector<Pieza_Ejecuta>& pasos = e.PiezasEjecucion();
+    PasosMiranAtras(pasos);
+    if (codigo == 0)
+    {
+        Exige(!pasos.empty());
+        const std::vector<Pieza_Simple> resto = e.PiezasSimples();
+        Exige(resto.size() == 1 && resto[0].getTipo() == 7);
+        Exige(resto[0].getAcumula() == static_cast<int>(pasos.size()) - 1);
+        for (const Pieza_Ejecuta& p : pasos)
+            Exige(p.getFuncion() >= 0 && p.getFuncion() <= 13);
+    }
+    Evalua(e, !pasos.empty());
+
+    // The raw bytes, unchecked and not normalised, straight into the compiler.
+    e.Analizar(fuente.data());
+    PasosMiranAtras(e.PiezasEjecucion());
+    Evalua(e, !e.PiezasEjecucion().empty());
+    return 0;
+}
