@@ -33,7 +33,7 @@ inline wxString Caja(int n)
     return wxString();
 }
 
-inline std::vector<wxString> Cajas(std::initializer_list<int> numeros)
+inline std::vector<wxString> Cajas(const std::vector<int>& numeros)
 {
     std::vector<wxString> v;
     for (int n : numeros)
