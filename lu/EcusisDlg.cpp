@@ -1,5 +1,6 @@
 #include "EcusisDlg.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,13 @@ wxFont FuenteTitulo()
 void PreparaGrid(wxGrid* grid, int filas, int columnas)
 {
     grid->SetFont(FuenteNormal());
+    // SetFont leaves cells and labels in the toolkit's own face. The places of the
+    // grids were drawn for that face on Windows, "Segoe UI" 9 pt: GTK's wider one
+    // would let A cover b and L/U cover the line at the foot at the higher orders.
+    const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                                 wxT("Segoe UI"));
+    grid->SetDefaultCellFont(celdas);
+    grid->SetLabelFont(celdas.Bold());
     grid->SetDefaultColSize(50);
     grid->SetDefaultRowSize(25);
     grid->SetRowLabelSize(25);
@@ -267,6 +275,10 @@ void EcusisDlg::CreateGUIControls()
     WxChoice1->Enable(false);
     WxChoice1->SetFont(FuenteNormal());
     WxChoice1->SetSelection(-1);
+    // At 69 pixels GTK shows "10x10" as "1...": widen it to its best width, leftwards,
+    // so that it still ends 6 pixels before "Orden".
+    const int anchoEleccion = std::max(69, WxChoice1->GetBestSize().GetWidth());
+    WxChoice1->SetSize(719 + 69 - anchoEleccion, 1, anchoEleccion, 28);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(7, 32), wxSize(125, 75), wxWANTS_CHARS);
     WxGrid1->SetBackgroundColour(wxColour(wxT("WHITE")));

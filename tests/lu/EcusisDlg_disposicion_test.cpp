@@ -87,7 +87,8 @@ const CasoControl casos[] = {
     {1006, "grid", Tipo::Grid, nullptr, 650, 33, 0, 0, Letra::Normal, kDefecto, true, true},
     {1005, "grid", Tipo::Grid, nullptr, 7, 290, 0, 0, Letra::Normal, kDefecto, true, true},
     {1004, "WxButton1", Tipo::Boton, "Orden", 794, 1, 90, 26, Letra::Normal, kDefecto, true, true},
-    {1002, "WxChoice1", Tipo::Eleccion, nullptr, 719, 1, 69, 28, Letra::Normal, kDefecto, false, true},
+    // widened leftwards to its best width (checked below), so neither place nor width are fixed
+    {1002, "WxChoice1", Tipo::Eleccion, nullptr, -1, 1, 0, 28, Letra::Normal, kDefecto, false, true},
     {1001, "grid", Tipo::Grid, nullptr, 7, 32, 0, 0, Letra::Normal, kDefecto, true, true},
 };
 
@@ -118,7 +119,10 @@ TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
         SCOPED_TRACE(::testing::Message() << "id " << c.id << " " << c.nombre);
         ASSERT_EQ(w->GetId(), c.id);
         EXPECT_EQ(w->GetName(), U(c.nombre));
-        EXPECT_EQ(w->GetPosition(), wxPoint(c.x, c.y));
+        if (c.x >= 0)
+        {
+            EXPECT_EQ(w->GetPosition(), wxPoint(c.x, c.y));
+        }
         if (c.ancho > 0 || c.tipo == Tipo::Imagen)
         {
             EXPECT_EQ(w->GetSize(), wxSize(c.ancho, c.alto));
@@ -162,6 +166,11 @@ TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
             for (unsigned k = 0; k < 8; ++k)
                 EXPECT_EQ(e->GetString(k), U(items[k]));
             EXPECT_EQ(e->GetSelection(), wxNOT_FOUND);
+            // Wide enough to show "10x10", ending where the 69-pixel choice at 719 ended.
+            EXPECT_GE(w->GetSize().GetWidth(), w->GetBestSize().GetWidth());
+            EXPECT_EQ(w->GetRect().GetRight() + 1, 719 + 69);
+            EXPECT_EQ(w->GetPosition().y, 1);
+            EXPECT_EQ(w->GetSize().GetHeight(), 28);
             break;
         }
         case Tipo::Grid:

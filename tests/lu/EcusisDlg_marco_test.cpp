@@ -1,6 +1,10 @@
 // The frame: the event table, closing, and the handlers that change nothing.
 
+#include <memory>
+
 #include <wx/textctrl.h>
+
+#include "EcusisApp.h"
 
 #include "EcusisPrueba.h"
 
@@ -147,4 +151,36 @@ TEST_F(Marco, EdicionesSinEfecto)
     EXPECT_TRUE(Habilitado(dlg, wxT("WxStaticText26")));
     EXPECT_EQ(dlg->GetSize(), tam);
     EXPECT_TRUE(cajas.cajas().empty());
+}
+
+// The application opens the dialog as the program does: no parent, id 1, shown
+// without a modal loop and made the top window; OnExit returns 0.
+TEST(Aplicacion, AbreElDialogo)
+{
+    // Constructing an application makes it the current one and destroying it leaves
+    // none: give the harness's back at once, and again after this one is gone.
+    struct Restaura
+    {
+        wxAppConsole* actual = wxApp::GetInstance();
+        ~Restaura() { wxApp::SetInstance(actual); }
+    } restaura;
+    std::unique_ptr<wxAppConsole> fabricada(wxCreateApp());
+    wxApp::SetInstance(restaura.actual);
+    auto* app = dynamic_cast<EcusisDlgApp*>(fabricada.get());
+    ASSERT_NE(app, nullptr) << "the factory makes another class";
+
+    const size_t antes = wxTopLevelWindows.size();
+    ASSERT_TRUE(app->OnInit());
+    ASSERT_EQ(wxTopLevelWindows.size(), antes + 1);
+    auto* dialogo = dynamic_cast<EcusisDlg*>(wxTopLevelWindows.back());
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(app->GetTopWindow(), dialogo);
+    EXPECT_EQ(dialogo->GetParent(), nullptr);
+    EXPECT_EQ(dialogo->GetId(), 1);
+    EXPECT_TRUE(dialogo->IsShown());
+    EXPECT_FALSE(dialogo->IsModal());
+    EXPECT_EQ(dialogo->GetTitle(), U("Descomposición LU"));
+    dialogo->Destroy();
+    BorraPendientes();
+    EXPECT_EQ(app->OnExit(), 0);
 }

@@ -48,6 +48,32 @@ protected:
         EXPECT_EQ(Habilitado(dlg, wxT("WxChoice1")), eligiendo);
         EXPECT_EQ(Habilitado(dlg, wxT("WxButton1")), !eligiendo);
         EXPECT_EQ(dlg->GetClientSize(), ExtensionVisible());
+        NadaSeTapa();
+    }
+
+    // No shown control covers another, except the grown grid A over the emblem
+    // (and the empty picture), as drawn. A and L/U, at order 10, may touch the
+    // row labels of b and c beside them, never their cells.
+    void NadaSeTapa()
+    {
+        const auto vecinos = [](int p, int q) {
+            return (p == kA && q == kB) || (p == kB && q == kA) || (p == kLU && q == kC) || (p == kC && q == kLU);
+        };
+        std::vector<wxWindow*> vistos;
+        for (wxWindow* w : dlg->GetChildren())
+            if (w->IsShown() && w->GetId() != 1030 && w->GetId() != 1040)
+                vistos.push_back(w);
+        for (size_t i = 0; i < vistos.size(); ++i)
+            for (size_t j = i + 1; j < vistos.size(); ++j)
+            {
+                if (vecinos(vistos[i]->GetId(), vistos[j]->GetId()))
+                    continue;
+                EXPECT_FALSE(vistos[i]->GetRect().Intersects(vistos[j]->GetRect()))
+                    << vistos[i]->GetName() << " " << vistos[i]->GetId() << " and " << vistos[j]->GetName() << " "
+                    << vistos[j]->GetId();
+            }
+        EXPECT_LE(G(kA)->GetRect().GetRight() + 1, G(kB)->GetPosition().x + G(kB)->GetRowLabelSize());
+        EXPECT_LE(G(kLU)->GetRect().GetRight() + 1, G(kC)->GetPosition().x + G(kC)->GetRowLabelSize());
     }
 };
 
