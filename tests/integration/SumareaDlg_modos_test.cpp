@@ -154,7 +154,7 @@ struct CasoPreparar
 
 } // namespace
 
-// "Preparar Tabla": n derived, the rows and the x column, the boxes and the decided refusals.
+// "Preparar Tabla": n derived, the rows and the x column, the boxes and the refused steps.
 TEST_F(Modos, PrepararTabla)
 {
     const CasoPreparar casos[] = {
@@ -169,7 +169,7 @@ TEST_F(Modos, PrepararTabla)
         {"empty Desde, faulty Hasta", "", "1+", "0.1", {6, 9}, "", 14, {}, "000"},
         {"a text longer than 20 characters is read whole", "0+0+0+0+0+0+0+0+0+0+0+0", "1", "0.5", {}, "  2", 14,
          {"0.00000", "0.50000", "1.00000"}, "110"},
-        // Decided refusals.
+        // Steps that would run backwards, stand still or pass the size limit.
         {"negative step", "1", "0", "0-0.1", {4}, " 10", 14, {}, "000"},
         {"Hasta below Desde", "1", "0", "0.1", {4}, "-10", 14, {}, "000"},
         {"Desde equal to Hasta", "1", "1", "0.1", {4}, "  0", 14, {}, "000"},
@@ -247,4 +247,22 @@ TEST_F(Modos, PuntosTecleadosQuedanHastaTabular)
     Escribe(dlg, "WxEdit4", "0.5");
     Pulsa(dlg, "WxButton1");
     EXPECT_EQ(Celda(Rejilla(), 0, 1), "0.000000000");
+}
+
+// The largest n is prepared in full; one more is refused.
+TEST_F(Modos, ElMayorN)
+{
+    PreparaTabla("0", "100000", "1");
+    EXPECT_TRUE(Mensajes().empty());
+    EXPECT_EQ(Rejilla()->GetNumberRows(), 100001);
+    EXPECT_EQ(Celda(Rejilla(), 100000, 0), "100000.00000");
+    EXPECT_EQ(Paneles(dlg), "110");
+
+    Pulsa(dlg, "WxButton7");
+    Escribe(dlg, "WxEdit3", "100001");
+    Pulsa(dlg, "WxButton8");
+    EXPECT_EQ(Mensajes(), Cajas({4}));
+    EXPECT_EQ(Rejilla()->GetNumberRows(), 100001);   // the rows stay until a table is made
+    EXPECT_EQ(Celda(Rejilla(), 100000, 0), "");
+    EXPECT_EQ(Estado(dlg), kRechazada);
 }

@@ -119,7 +119,7 @@ TEST_F(Tabular, TablasYPaneles)
          {"-1.00000", "-0.50000", "0.00000", "0.50000", "1.00000"},
          {"-1.000000000", "-2.000000000", "Error", "2.000000000", "1.000000000"}, {5}, "000"},
         {"n mode, n 10.5: a silent gap", "x", "0", "1", nullptr, "10.5", "10.5", "0.0952", {}, {}, {}, "000"},
-        // Decided refusals: the step is refused after it is derived.
+        // Steps that would run backwards, stand still or pass the size limit: refused once derived.
         {"Incremento 1/0 is not a success", "x", "0", "1", "1/0", nullptr, "  0", "1/0", {}, {}, {4}, "000"},
         {"Hasta below Desde: n negative", "x", "1", "0", "0.25", nullptr, " -4", "0.25", {}, {}, {4}, "000"},
         {"negative increment", "x", "0", "1", "0-0.25", nullptr, " -4", "0-0.25", {}, {}, {4}, "000"},
