@@ -8,7 +8,7 @@
 #include "ReglasIntegracion.h"
 
 // n read as atoi reads it, refused outside 1 .. 100000 whatever its length.
-TEST(LeeN, ComoAtoiConLimites)
+TEST(SumareaLeeN, ComoAtoiConLimites)
 {
     struct Caso
     {
@@ -41,7 +41,7 @@ TEST(LeeN, ComoAtoiConLimites)
 }
 
 // The n-mode text is read as a decimal number (atof), then range checked.
-TEST(LeeDecimal, ComoAtof)
+TEST(SumareaLeeDecimal, ComoAtof)
 {
     struct Caso
     {
@@ -70,7 +70,7 @@ TEST(LeeDecimal, ComoAtof)
 }
 
 // Which n each rule takes.
-TEST(NAdmitido, PorRegla)
+TEST(SumareaNAdmitido, PorRegla)
 {
     struct Caso
     {
@@ -99,7 +99,7 @@ TEST(NAdmitido, PorRegla)
 }
 
 // The step is refused before the gap is looked at; a gap that is not a number is a gap.
-TEST(CompruebaPaso, RechazosYBrecha)
+TEST(SumareaCompruebaPaso, RechazosYBrecha)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");

@@ -121,12 +121,12 @@ struct TablaSumarea : SumareaDlg
 
 } // namespace
 
-class Disposicion : public PruebaSumarea
+class SumareaDisposicion : public PruebaSumarea
 {
 };
 
 // Every control at its place, in creation order, with its id, class, label and start state.
-TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
+TEST_F(SumareaDisposicion, ControlesEnOrdenDeCreacion)
 {
     const wxWindowList& hijos = dlg->GetChildren();
     ASSERT_EQ(hijos.size(), std::size(kControles));
@@ -163,7 +163,7 @@ TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
 }
 
 // The standard font everywhere (10 pt in the explanation field), colours and unclipped labels.
-TEST_F(Disposicion, FuentesColoresYEtiquetasEnteras)
+TEST_F(SumareaDisposicion, FuentesColoresYEtiquetasEnteras)
 {
     for (wxWindow* w : dlg->GetChildren())
     {
@@ -197,7 +197,7 @@ TEST_F(Disposicion, FuentesColoresYEtiquetasEnteras)
 }
 
 // The frame: title, fixed outer size, centred, not resizable, the icon and the two modes.
-TEST_F(Disposicion, MarcoYModosIniciales)
+TEST_F(SumareaDisposicion, MarcoYModosIniciales)
 {
     EXPECT_EQ(dlg->GetTitle(), "Sumarea");
     EXPECT_EQ(dlg->GetName(), "dialog");
@@ -223,7 +223,7 @@ TEST_F(Disposicion, MarcoYModosIniciales)
 }
 
 // 14 x 2 cells of 100 x 25 with 25-pixel labels, default titles, editable.
-TEST_F(Disposicion, Rejilla)
+TEST_F(SumareaDisposicion, Rejilla)
 {
     wxGrid* g = Rejilla();
     EXPECT_EQ(g->GetNumberRows(), 14);
@@ -242,7 +242,7 @@ TEST_F(Disposicion, Rejilla)
 }
 
 // The table binds, in its order, the close and activate events and the buttons and radio buttons by id.
-TEST_F(Disposicion, TablaDeEventos)
+TEST_F(SumareaDisposicion, TablaDeEventos)
 {
     struct Entrada
     {
@@ -269,7 +269,7 @@ TEST_F(Disposicion, TablaDeEventos)
 }
 
 // Activation changes nothing; "None" is never shown; "Salir" and the close box end the dialog.
-TEST_F(Disposicion, ActivarNoCambiaNadaYSalirCierra)
+TEST_F(SumareaDisposicion, ActivarNoCambiaNadaYSalirCierra)
 {
     Escribe(dlg, "WxEdit1", "x^2");
     wxActivateEvent activa(wxEVT_ACTIVATE, false, dlg->GetId());
@@ -284,7 +284,7 @@ TEST_F(Disposicion, ActivarNoCambiaNadaYSalirCierra)
     EXPECT_TRUE(Mensajes().empty());
 }
 
-TEST_F(Disposicion, CierreDeVentana)
+TEST_F(SumareaDisposicion, CierreDeVentana)
 {
     Cierra(dlg);
     EXPECT_TRUE(wxPendingDelete.Member(dlg));

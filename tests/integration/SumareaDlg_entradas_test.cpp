@@ -8,7 +8,7 @@ using namespace sumarea;
 namespace
 {
 
-class Entradas : public PruebaSumarea
+class SumareaEntradas : public PruebaSumarea
 {
 };
 
@@ -61,7 +61,7 @@ struct CasoCampo
 } // namespace
 
 // Any text in any field: every handler ends, with the boxes of the dialog only.
-TEST_F(Entradas, CienKilobytesEnCadaCampo)
+TEST_F(SumareaEntradas, CienKilobytesEnCadaCampo)
 {
     const CasoCampo campos[] = {
         {"WxEdit1", false, false}, {"WxEdit2", false, true}, {"WxEdit3", false, true},
@@ -98,7 +98,7 @@ TEST_F(Entradas, CienKilobytesEnCadaCampo)
 }
 
 // A valid 100 kB expression is read whole, in "Tabular", the rules and "Preparar Tabla".
-TEST_F(Entradas, ExpresionValidaLarga)
+TEST_F(SumareaEntradas, ExpresionValidaLarga)
 {
     const wxString suma = SumaLarga();
     const int valor = static_cast<int>((suma.length() + 1) / 2);
@@ -117,7 +117,7 @@ TEST_F(Entradas, ExpresionValidaLarga)
 }
 
 // 100 kB in grid cells of both columns, read by the rules in the table mode.
-TEST_F(Entradas, CienKilobytesEnCeldas)
+TEST_F(SumareaEntradas, CienKilobytesEnCeldas)
 {
     const wxString textos[] = {BytesArbitrarios(3), AlfabetoArbitrario(4), SumaLarga()};
     for (const wxString& texto : textos)

@@ -7,7 +7,7 @@ using namespace sumarea;
 namespace
 {
 
-class Modos : public PruebaSumarea
+class SumareaModos : public PruebaSumarea
 {
 };
 
@@ -79,7 +79,7 @@ void ModoIncremento(PruebaSumarea&, SumareaDlg* d) { EligeRadio(d, "WxRadioButto
 } // namespace
 
 // The five states and every transition between them.
-TEST_F(Modos, EstadosYTransiciones)
+TEST_F(SumareaModos, EstadosYTransiciones)
 {
     const CasoTransicion casos[] = {
         {"start: Function input", {}, kEntradaFuncion, false},
@@ -110,7 +110,7 @@ TEST_F(Modos, EstadosYTransiciones)
 }
 
 // Mode switches clear n and the results; the increment and n modes open one field each.
-TEST_F(Modos, LimpiezasDeLosModos)
+TEST_F(SumareaModos, LimpiezasDeLosModos)
 {
     Tabula(*this, dlg);
     Pulsa(dlg, "WxButton2");
@@ -155,7 +155,7 @@ struct CasoPreparar
 } // namespace
 
 // "Preparar Tabla": n derived, the rows and the x column, the boxes and the refused steps.
-TEST_F(Modos, PrepararTabla)
+TEST_F(SumareaModos, PrepararTabla)
 {
     const CasoPreparar casos[] = {
         {"0 to 0.3 by 0.1: quotient just below 3", "0", "0.3", "0.1", {}, "  3", 14,
@@ -201,7 +201,7 @@ TEST_F(Modos, PrepararTabla)
 }
 
 // A grid grown by a tabulation is trimmed from row 13 and grown back at row 13; colours stay.
-TEST_F(Modos, RecorteDesdeLaFila13)
+TEST_F(SumareaModos, RecorteDesdeLaFila13)
 {
     wxGrid* g = Rejilla();
     Escribe(dlg, "WxEdit1", "x-25");
@@ -235,7 +235,7 @@ TEST_F(Modos, RecorteDesdeLaFila13)
 }
 
 // Back to the function mode, the typed points stay visible until the next "Tabular".
-TEST_F(Modos, PuntosTecleadosQuedanHastaTabular)
+TEST_F(SumareaModos, PuntosTecleadosQuedanHastaTabular)
 {
     PreparaTabla("0", "1", "0.5");
     EditaCelda(Rejilla(), 0, 1, "7");
@@ -250,7 +250,7 @@ TEST_F(Modos, PuntosTecleadosQuedanHastaTabular)
 }
 
 // The largest n is prepared in full; one more is refused.
-TEST_F(Modos, ElMayorN)
+TEST_F(SumareaModos, ElMayorN)
 {
     PreparaTabla("0", "100000", "1");
     EXPECT_TRUE(Mensajes().empty());

@@ -8,7 +8,7 @@ using namespace sumarea;
 namespace
 {
 
-class Reglas : public PruebaSumarea
+class SumareaReglas : public PruebaSumarea
 {
 };
 
@@ -32,7 +32,7 @@ struct CasoRegla
 } // namespace
 
 // The rules' fields after a table of f(x): the integral and the plain partial sums.
-TEST_F(Reglas, FuncionTabulada)
+TEST_F(SumareaReglas, FuncionTabulada)
 {
     const CasoRegla casos[] = {
         {"trapezoid, x^2 by 0.25", "x^2", "0", "1", "0.25", nullptr, kTrapecio,
@@ -84,7 +84,7 @@ struct CasoIndependiente
 
 // Each integral agrees, to the nine decimals shown, with the same rule written out here
 // on the same ordinates (x accumulated by addition, as the table does).
-TEST_F(Reglas, CoincidenConUnCalculoIndependiente)
+TEST_F(SumareaReglas, CoincidenConUnCalculoIndependiente)
 {
     const CasoIndependiente casos[] = {
         {"sin on [0, 3] by 0.25", "sin(x)", [](double x) { return std::sin(x); }, 0, 3, "0", "3", "0.25"},
@@ -127,7 +127,7 @@ TEST_F(Reglas, CoincidenConUnCalculoIndependiente)
 }
 
 // Points typed into a prepared table: 1, 2, 3 at 0, 0.5, 1.
-TEST_F(Reglas, TablaDePuntos)
+TEST_F(SumareaReglas, TablaDePuntos)
 {
     PreparaTabla("0", "1", "0.5");
     ASSERT_EQ(Paneles(dlg), "110");
@@ -144,7 +144,7 @@ TEST_F(Reglas, TablaDePuntos)
 }
 
 // An ordinate left empty, or faulty, fails the check: box 9 once, the panel stays empty.
-TEST_F(Reglas, OrdenadaVaciaOErronea)
+TEST_F(SumareaReglas, OrdenadaVaciaOErronea)
 {
     const struct
     {
@@ -170,7 +170,7 @@ TEST_F(Reglas, OrdenadaVaciaOErronea)
 }
 
 // A second press recomputes from the fields as they stand: a changed Hasta changes h.
-TEST_F(Reglas, LeeLosCamposDeNuevo)
+TEST_F(SumareaReglas, LeeLosCamposDeNuevo)
 {
     Funcion("x^2", "0", "1", "0.25");
     Pulsa(dlg, "WxButton1");
@@ -198,7 +198,7 @@ struct CasoRechazo
 } // namespace
 
 // Fields edited after the table are checked again; a refused press writes nothing into its panel.
-TEST_F(Reglas, RechazosTrasEditar)
+TEST_F(SumareaReglas, RechazosTrasEditar)
 {
     const CasoRechazo casos[] = {
         {"function made faulty", [](PruebaSumarea&, SumareaDlg* d) { Escribe(d, "WxEdit1", "x^"); }, kTrapecio,
@@ -268,7 +268,7 @@ TEST_F(Reglas, RechazosTrasEditar)
 }
 
 // In the table mode n cannot point past the grid's rows (the n field is closed there; it is set directly).
-TEST_F(Reglas, TablaNoLeeFueraDeLaRejilla)
+TEST_F(SumareaReglas, TablaNoLeeFueraDeLaRejilla)
 {
     PreparaTabla("0", "1", "0.5");
     for (int fila = 0; fila < 14; ++fila)

@@ -5,7 +5,7 @@ using namespace sumarea;
 namespace
 {
 
-class Tabular : public PruebaSumarea
+class SumareaTabular : public PruebaSumarea
 {
 };
 
@@ -24,7 +24,7 @@ struct CasoCajas
 } // namespace
 
 // Every check runs and shows its own box, in the order function, Desde, Hasta, Incremento or n, parameters.
-TEST_F(Tabular, OrdenDeLasCajas)
+TEST_F(SumareaTabular, OrdenDeLasCajas)
 {
     const CasoCajas casos[] = {
         {"everything empty, increment mode", "", "", "", "", "", Cajas({3, 6, 2, 7}), false},
@@ -57,7 +57,7 @@ TEST_F(Tabular, OrdenDeLasCajas)
 }
 
 // The explanation is the evaluator's numbered message, and the next press starts it afresh.
-TEST_F(Tabular, ExplicacionDelFallo)
+TEST_F(SumareaTabular, ExplicacionDelFallo)
 {
     Funcion("x^", "0", "1", "0.25");
     Pulsa(dlg, "WxButton1");
@@ -94,7 +94,7 @@ struct CasoTabla
 } // namespace
 
 // The tabulations: n and h derived, rows written, boxes and the panels that fit n.
-TEST_F(Tabular, TablasYPaneles)
+TEST_F(SumareaTabular, TablasYPaneles)
 {
     const CasoTabla casos[] = {
         {"x^2 by 0.25", "x^2", "0", "1", "0.25", nullptr, "  4", "0.25",
@@ -169,7 +169,7 @@ TEST_F(Tabular, TablasYPaneles)
 }
 
 // Zero in blue, positive in black, negative in red; "Error" keeps the colour it had.
-TEST_F(Tabular, ColoresDeLosValores)
+TEST_F(SumareaTabular, ColoresDeLosValores)
 {
     Funcion("x^2", "0", "1", "0.25");
     Pulsa(dlg, "WxButton1");
@@ -189,7 +189,7 @@ TEST_F(Tabular, ColoresDeLosValores)
 }
 
 // The grid grows one row per value past the 14th and the next "Tabular" trims it from row 11.
-TEST_F(Tabular, CrecimientoYRecorte)
+TEST_F(SumareaTabular, CrecimientoYRecorte)
 {
     wxGrid* g = Rejilla();
     Funcion("x", "1", "20", "1");
@@ -220,7 +220,7 @@ TEST_F(Tabular, CrecimientoYRecorte)
 }
 
 // The gap warning leaves the grid trimmed, titled and empty.
-TEST_F(Tabular, BrechaDejaLaRejillaRecortadaYVacia)
+TEST_F(SumareaTabular, BrechaDejaLaRejillaRecortadaYVacia)
 {
     wxGrid* g = Rejilla();
     Funcion("x", "1", "20", "1");
