@@ -234,3 +234,67 @@ TEST_F(SumareaTabular, BrechaDejaLaRejillaRecortadaYVacia)
     for (const wxString& v : Columna(g, 1))
         EXPECT_EQ(v, "");
 }
+
+namespace
+{
+
+// Notes the parent of every modal dialog, then lets the recorder answer it.
+class PadresDeCajas : public wxModalDialogHook
+{
+public:
+    PadresDeCajas() { Register(); }
+    ~PadresDeCajas() override { Unregister(); }
+    std::vector<wxWindow*> padres;
+
+protected:
+    int Enter(wxDialog* dialogo) override
+    {
+        padres.push_back(dialogo->GetParent());
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+// Each box alone, with its caption and style, built on the dialog.
+TEST_F(SumareaTabular, TitulosYEstilosDeLasCajas)
+{
+    const struct
+    {
+        int caja;
+        const char* funcion;
+        const char* desde;
+        const char* hasta;
+        const char* incremento;   // nullptr: n mode with an empty n
+        const char* titulo;
+        long estilo;
+    } casos[] = {
+        {1, "x^", "0", "1", "0.25", "Error", wxOK | wxCENTRE},
+        {2, "x", "0", "", "0.25", "Información", wxOK | wxCENTRE},
+        {3, "", "0", "1", "0.25", "Información", wxOK | wxCENTRE},
+        {4, "x", "0", "1", "0.3", "Atención", wxOK},
+        {5, "1/x", "0", "1", "0.5", "Error", wxOK | wxCENTRE},
+        {6, "x", "", "1", "0.25", "Información", wxOK | wxCENTRE},
+        {7, "x", "0", "1", "", "Información", wxOK | wxCENTRE},
+        {8, "x", "0", "1", nullptr, "Información", wxOK},
+        {9, "x", "(", "1", "0.25", "Error", wxOK | wxCENTRE},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.caja);
+        Reinicia();
+        if (c.incremento)
+            Funcion(c.funcion, c.desde, c.hasta, c.incremento);
+        else
+            FuncionConN(c.funcion, c.desde, c.hasta, "");
+        PadresDeCajas padres;
+        Pulsa(dlg, "WxButton1");
+        EXPECT_EQ(padres.padres, std::vector<wxWindow*>{dlg});
+        ASSERT_EQ(cajas.cajas().size(), 1u);
+        const ::Caja& caja = cajas.cajas()[0];
+        EXPECT_EQ(caja.mensaje, sumarea::Caja(c.caja));
+        EXPECT_EQ(caja.titulo, U(c.titulo));
+        EXPECT_EQ(caja.estilo & (wxOK | wxCANCEL | wxYES_NO | wxCENTRE), c.estilo);
+    }
+}
