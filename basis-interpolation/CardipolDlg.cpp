@@ -1,10 +1,13 @@
 #include "CardipolDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -152,6 +155,7 @@ void CardipolDlg::CreateGUIControls()
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(593, 64), wxSize(225, 380), wxWANTS_CHARS);
     WxGrid2->Show(false);
     WxGrid2->SetFont(estandar);
+    WxGrid2->SetDefaultCellFont(estandar);
     WxGrid2->SetDefaultColSize(100);
     WxGrid2->SetDefaultRowSize(25);
     WxGrid2->SetRowLabelSize(25);
@@ -270,6 +274,8 @@ void CardipolDlg::CreateGUIControls()
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(189, 25), wxSize(225, 75), wxWANTS_CHARS);
     WxGrid1->SetForegroundColour(wxColour(255, 0, 0));
     WxGrid1->SetFont(tabla);
+    // The grid's font does not reach its cells, which keep the font of creation.
+    WxGrid1->SetDefaultCellFont(tabla);
     WxGrid1->SetDefaultColSize(100);
     WxGrid1->SetDefaultRowSize(25);
     WxGrid1->SetRowLabelSize(25);
@@ -522,6 +528,7 @@ void CardipolDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         WxGrid1->DeleteRows(2, filas - 2);
 
     AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
+    AcotaTablaDePuntos();
 
     WxChoice1->Enable(true);
     WxButton1->Enable(false);
@@ -544,6 +551,7 @@ void CardipolDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     }
 
     AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
+    AcotaTablaDePuntos();
 
     WxButton1->Enable(true);
     WxChoice1->Enable(false);
@@ -612,6 +620,28 @@ std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)
         Y[i] = ValorExpresion(ev, WxGrid1->GetCellValue(i, 1));
     }
     return CoeficientesCardinales(X, Y);
+}
+
+void CardipolDlg::AcotaTablaDePuntos()
+{
+    // Two columns wide enough for 15 decimals in the table's font do not fit
+    // between the table and the column of controls on its right: grown to its
+    // content the grid would cover "Calcular" and the evaluation controls.
+    // It keeps its column widths and scrolls inside the room it has.
+    const wxPoint origen = WxGrid1->GetPosition();
+    const int anchoLibre = WxButton7->GetPosition().x - origen.x;
+    const int altoLibre = WxStaticText3->GetPosition().y - origen.y;
+    const wxSize ajustado = WxGrid1->GetSize();
+    wxSize tam(std::min(ajustado.x, anchoLibre), ajustado.y);
+    if (tam.x < ajustado.x)
+        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, WxGrid1);
+    tam.y = std::min(tam.y, altoLibre);
+    if (tam != ajustado)
+    {
+        WxGrid1->SetSize(tam);
+        // The auto-size switched the scrollbars off; let the grid work them out again.
+        WxGrid1->ForceRefresh();
+    }
 }
 
 void CardipolDlg::OcultaTabulacion()

@@ -128,6 +128,7 @@ private:
     bool VerificaPuntos(Evaluar& ev);
     // "Calcular" and the decimal choice share every step.
     void CalculaPolinomio();
+    void AcotaTablaDePuntos();
     void OcultaTabulacion();
 
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,190 @@
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+
+#include "CardipolPrueba.h"
+
+namespace
+{
+using NumeroDePuntos = PruebaCardipol;
+
+// Columns sized for a number with 15 decimals in the table's 12-point font,
+// and the table kept clear of every other control (it scrolls instead).
+void CompruebaColumnas(wxWindow* dlg, wxGrid* g)
+{
+    const wxFont letra = g->GetDefaultCellFont();
+    EXPECT_EQ(letra.GetPointSize(), 12);
+    wxClientDC dc(g);
+    dc.SetFont(letra);
+    const int muestra = dc.GetTextExtent(wxT("0.000000000000000")).x;
+    for (int c = 0; c < 2; ++c)
+    {
+        SCOPED_TRACE(c);
+        EXPECT_GT(g->GetColSize(c), muestra);
+        EXPECT_LT(g->GetColSize(c), muestra + 30) << "sized to the sample, not wider";
+    }
+    for (wxWindow* w : dlg->GetChildren())
+        if (w != g && w->IsShown())
+        {
+            EXPECT_FALSE(g->GetRect().Intersects(w->GetRect())) << "the table covers " << w->GetName();
+        }
+}
+
+TEST_F(NumeroDePuntos, MasPuntosYEleccion)
+{
+    // at start the choice is closed and the table has 2 points
+    EXPECT_FALSE(Habilitado(dlg, "WxChoice1"));
+    EXPECT_EQ(Puntos()->GetColSize(0), 100);
+
+    Pulsa(dlg, "WxButton1");
+    EXPECT_TRUE(Habilitado(dlg, "WxChoice1"));
+    EXPECT_FALSE(Habilitado(dlg, "WxButton1"));
+    EXPECT_EQ(Puntos()->GetNumberRows(), 2);
+    CompruebaColumnas(dlg, Puntos());
+
+    struct Caso
+    {
+        int item;
+        int filas;
+    };
+    // each item shows its number of rows, all empty, the first two included
+    const Caso casos[] = {{2, 5}, {0, 3}, {7, 10}};
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.filas);
+        if (!Habilitado(dlg, "WxChoice1"))
+            Pulsa(dlg, "WxButton1");
+        EditaCelda(Puntos(), 0, 0, "7");
+        EditaCelda(Puntos(), 1, 1, "8");
+        EligeOpcion(dlg, "WxChoice1", c.item);
+        EXPECT_EQ(Puntos()->GetNumberRows(), c.filas);
+        for (int f = 0; f < c.filas; ++f)
+            for (int k = 0; k < 2; ++k)
+                EXPECT_TRUE(Celda(Puntos(), f, k).empty()) << f << "," << k;
+        EXPECT_EQ(Puntos()->GetRowLabelValue(c.filas - 1), wxString::Format("%d", c.filas));
+        EXPECT_TRUE(Habilitado(dlg, "WxButton1"));
+        EXPECT_FALSE(Habilitado(dlg, "WxChoice1"));
+        EXPECT_EQ(Control<wxChoice>(dlg, "WxChoice1")->GetSelection(), c.item);
+        CompruebaColumnas(dlg, Puntos());
+
+        // "Mas puntos" takes the table back to 2 empty rows
+        EditaCelda(Puntos(), 0, 0, "1");
+        Pulsa(dlg, "WxButton1");
+        EXPECT_EQ(Puntos()->GetNumberRows(), 2);
+        EXPECT_TRUE(Celda(Puntos(), 0, 0).empty());
+        EXPECT_TRUE(Habilitado(dlg, "WxChoice1"));
+        EXPECT_FALSE(Habilitado(dlg, "WxButton1"));
+    }
+}
+
+// "Calcular" works on the rows the table has, in either state.
+TEST_F(NumeroDePuntos, CalcularEnAmbosEstados)
+{
+    Calcula({{"1", "1"}, {"2", "4"}});
+    EXPECT_EQ(Texto(dlg, "WxEdit1"), wxString("3.0000*x^1-2.0000"));
+    Pulsa(dlg, "WxButton1");  // choosing: 2 empty rows
+    EditaCelda(Puntos(), 0, 0, "0");
+    EditaCelda(Puntos(), 0, 1, "5");
+    EditaCelda(Puntos(), 1, 0, "1");
+    EditaCelda(Puntos(), 1, 1, "5");
+    Pulsa(dlg, "WxButton2");
+    EsperaCajas({});
+    EXPECT_EQ(Texto(dlg, "WxEdit1"), wxString("5.0000"));
+}
+
+// "Mas puntos" closes the polynomial area and hides the tabulation, but leaves
+// the x and value texts and the decimal choice as they were.
+TEST_F(NumeroDePuntos, EstadosTrasMasPuntos)
+{
+    Calcula({{"0", "1"}, {"1", "3"}, {"2", "7"}});
+    EligeOpcion(dlg, "WxChoice2", 1);
+    Escribe(dlg, "WxEdit2", "2");
+    Pulsa(dlg, "WxButton5");
+    Pulsa(dlg, "WxButton7");
+    Escribe(dlg, "WxEdit4", "0");
+    Escribe(dlg, "WxEdit5", "1");
+    Escribe(dlg, "WxEdit6", "0.5");
+    Pulsa(dlg, "WxButton8");
+    EditaCelda(Puntos(), 0, 0, "2x");
+    Pulsa(dlg, "WxButton8");  // the spoilt cell is listed, the decimals stay open
+    EsperaCajas({CajaSintaxis()});
+    ASSERT_TRUE(Habilitado(dlg, "WxEdit7"));
+    const wxSize conTabla = dlg->GetClientSize();
+
+    Pulsa(dlg, "WxButton1");
+    for (const char* nombre : {"WxEdit1", "WxEdit2", "WxEdit3", "WxEdit7", "WxStaticText11", "WxButton5",
+                               "WxButton6", "WxButton7", "WxStaticText5", "WxStaticText6", "WxButton1"})
+    {
+        SCOPED_TRACE(nombre);
+        EXPECT_FALSE(Habilitado(dlg, nombre));
+    }
+    for (const char* nombre : {"WxEdit4", "WxEdit5", "WxEdit6", "WxStaticText8", "WxStaticText9",
+                               "WxStaticText10", "WxButton8"})
+    {
+        SCOPED_TRACE(nombre);
+        EXPECT_FALSE(Visible(dlg, nombre));
+    }
+    EXPECT_FALSE(Tabla()->IsShown());
+    for (const char* nombre : {"WxEdit1", "WxEdit4", "WxEdit5", "WxEdit6", "WxEdit7"})
+    {
+        SCOPED_TRACE(nombre);
+        EXPECT_TRUE(Texto(dlg, nombre).empty());
+    }
+    EXPECT_TRUE(Celda(Tabla(), 0, 0).empty());
+    EXPECT_TRUE(Celda(Tabla(), 0, 1).empty());
+    EXPECT_EQ(Texto(dlg, "WxEdit2"), wxString("2"));
+    EXPECT_EQ(Texto(dlg, "WxEdit3"), wxString("7.0000000000"));
+    EXPECT_TRUE(Habilitado(dlg, "WxChoice2"));
+    EXPECT_EQ(Control<wxChoice>(dlg, "WxChoice2")->GetSelection(), 1);
+    EXPECT_TRUE(Habilitado(dlg, "WxChoice1"));
+    EXPECT_LT(dlg->GetClientSize().x, conTabla.x) << "the dialog shrinks without the block";
+
+    // the decimal choice is still open: it tests the emptied table
+    EligeOpcion(dlg, "WxChoice2", 3);
+    EXPECT_EQ(Texto(dlg, "WxEdit7"), wxString("(1,1) (2,1) (1,2) (2,2) "));
+    EsperaCajas({CajaSintaxis()});
+    EXPECT_FALSE(Habilitado(dlg, "WxChoice2"));
+}
+
+// "Nuevos Datos" empties everything and closes the polynomial area, keeping
+// the number of points and its controls.
+TEST_F(NumeroDePuntos, EstadosTrasNuevosDatos)
+{
+    Calcula({{"0", "1"}, {"1", "3"}, {"2", "7"}});
+    Escribe(dlg, "WxEdit2", "2");
+    Pulsa(dlg, "WxButton5");
+    Pulsa(dlg, "WxButton7");
+    Escribe(dlg, "WxEdit4", "0");
+    Escribe(dlg, "WxEdit5", "1");
+    Escribe(dlg, "WxEdit6", "0.5");
+    Pulsa(dlg, "WxButton8");
+    EditaCelda(Puntos(), 2, 1, "");
+    Pulsa(dlg, "WxButton2");
+    EsperaCajas({CajaSintaxis()});
+
+    Pulsa(dlg, "WxButton3");
+    EXPECT_EQ(Puntos()->GetNumberRows(), 3);
+    for (int f = 0; f < 3; ++f)
+        for (int k = 0; k < 2; ++k)
+            EXPECT_TRUE(Celda(Puntos(), f, k).empty());
+    for (const char* nombre : {"WxEdit1", "WxEdit2", "WxEdit3", "WxEdit4", "WxEdit5", "WxEdit6", "WxEdit7"})
+    {
+        SCOPED_TRACE(nombre);
+        EXPECT_TRUE(Texto(dlg, nombre).empty());
+    }
+    for (const char* nombre : {"WxEdit1", "WxEdit2", "WxEdit3", "WxEdit7", "WxStaticText11", "WxStaticText5",
+                               "WxStaticText6", "WxButton5", "WxButton6", "WxButton7", "WxChoice2"})
+    {
+        SCOPED_TRACE(nombre);
+        EXPECT_FALSE(Habilitado(dlg, nombre));
+    }
+    EXPECT_FALSE(Visible(dlg, "WxButton8"));
+    EXPECT_FALSE(Tabla()->IsShown());
+    EXPECT_TRUE(Celda(Tabla(), 0, 1).empty());
+    EXPECT_TRUE(Habilitado(dlg, "WxButton1"));
+    EXPECT_FALSE(Habilitado(dlg, "WxChoice1"));
+    EXPECT_TRUE(Habilitado(dlg, "WxButton2"));
+    EXPECT_LE(dlg->GetClientSize().x, 8 + 569 + 10);
+}
+
+} // namespace
