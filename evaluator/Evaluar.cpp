@@ -411,6 +411,8 @@ void Evaluar::Analizar(char* texto)
 {
     piezasSimples.clear();
     piezasEjecucion.clear();
+    programa.clear();
+    memoria.clear();
     Generar_Piezas_Simples(texto);
     Generar_Piezas_Ejecucion();
 }
@@ -538,6 +540,7 @@ void Evaluar::Generar_Piezas_Ejecucion()
     }
     if (!valida)
         piezasEjecucion.clear();
+    Prepara();
 }
 
 void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
@@ -606,10 +609,189 @@ void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
 void Evaluar::ValorVariable(char letra, double valor)
 {
     if (letra >= 'a' && letra <= 'z')
+    {
         valores[letra - 'a'] = valor;
+        if (!memoria.empty())
+            memoria[letra - 'a'] = valor;
+    }
+}
+
+namespace
+{
+enum Codigo : uint8_t
+{
+    SUMA, RESTA, PRODUCTO, COCIENTE, POTENCIA,
+    SENO, COSENO, TANGENTE, ABSOLUTO, ARCOSENO, ARCOCOSENO, ARCOTANGENTE,
+    LOGARITMO, TECHO, EXPONENCIAL, RAIZ, RAIZCUBICA, SALTA,
+};
+}  // namespace
+
+void Evaluar::Prepara()
+{
+    programa.clear();
+    memoria.clear();
+    pasoAPaso = false;
+    const int n = static_cast<int>(piezasEjecucion.size());
+    if (n == 0)
+        return;
+
+    std::vector<double> constantes;
+    for (const Pieza_Ejecuta& p : piezasEjecucion)
+    {
+        const int tipos[2] = {p.getTipoOperA(), p.getTipoOperB()};
+        for (int t : tipos)
+            if (t != 5 && t != 6 && t != 7)
+                pasoAPaso = true;  // an operand that keeps the last value: only the literal loop has it
+        if (p.getFuncion() == 0 && std::strchr("#*+-/^", p.getOperador()) == nullptr)
+            pasoAPaso = true;      // no value stored: likewise
+        if (p.getFuncion() < 0)
+            pasoAPaso = true;
+    }
+    if (pasoAPaso)
+        return;
+
+    // Slots: 26 variables, then one per constant operand, then one per step.
+    int constantesUsadas = 0;
+    for (const Pieza_Ejecuta& p : piezasEjecucion)
+        constantesUsadas += (p.getTipoOperA() == 5) + (p.getTipoOperB() == 5);
+    basePasos = 26 + constantesUsadas;
+    memoria.assign(static_cast<size_t>(basePasos + n), 0.0);
+    for (int v = 0; v < 26; ++v)
+        memoria[v] = valores[v];
+    int siguienteConstante = 26;
+    auto Hueco = [&](int tipo, double numero, int variable, int acumula) -> int32_t {
+        if (tipo == 6)
+            return variable;
+        if (tipo == 7)
+            return basePasos + acumula;
+        memoria[siguienteConstante] = numero;
+        return siguienteConstante++;
+    };
+
+    for (int k = 0; k < n; ++k)
+    {
+        const Pieza_Ejecuta& p = piezasEjecucion[k];
+        Instruccion in;
+        in.a = Hueco(p.getTipoOperA(), p.getNumeroA(), p.getVariableA(), p.getAcumulaA());
+        in.b = Hueco(p.getTipoOperB(), p.getNumeroB(), p.getVariableB(), p.getAcumulaB());
+        in.grupo = 0;
+        const int f = p.getFuncion();
+        if (f > 13)
+            in.op = SALTA;
+        else if (f == 0)
+        {
+            switch (p.getOperador())
+            {
+            case '+': in.op = SUMA; break;
+            case '-': in.op = RESTA; break;
+            case '/': in.op = COCIENTE; break;
+            case '^': in.op = POTENCIA; break;
+            default: in.op = PRODUCTO; break;  // "#" and "*"
+            }
+        }
+        else
+        {
+            static const uint8_t funciones[14] = {0,         SENO,         SENO,       COSENO,      TANGENTE,
+                                                  ABSOLUTO,  ARCOSENO,     ARCOCOSENO, ARCOTANGENTE, LOGARITMO,
+                                                  TECHO,     EXPONENCIAL,  RAIZ,       RAIZCUBICA};
+            in.op = funciones[f];
+        }
+        // A following "this step + 0.0" runs in the same instruction.
+        if (in.op != SALTA && k + 1 < n)
+        {
+            const Pieza_Ejecuta& q = piezasEjecucion[k + 1];
+            if (q.getFuncion() == 0 && q.getOperador() == '+' && q.getTipoOperA() == 7 && q.getAcumulaA() == k &&
+                q.getTipoOperB() == 5 && q.getNumeroB() == 0.0 && !std::signbit(q.getNumeroB()))
+            {
+                in.grupo = 1;
+                ++k;
+            }
+        }
+        programa.push_back(in);
+    }
 }
 
 double Evaluar::Calcular()
+{
+    if (piezasEjecucion.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    if (pasoAPaso)
+        return CalcularPasoAPaso();
+
+    double* m = memoria.data();
+    Pieza_Ejecuta* pasos = piezasEjecucion.data();
+    double* valorPaso = m + basePasos;
+    int k = 0;  // step number of the instruction
+    for (const Instruccion& in : programa)
+    {
+        const double a = m[in.a];
+        if (!std::isfinite(a))
+            return a;
+        double v, b;
+        switch (in.op)
+        {
+        case SUMA:
+            b = m[in.b];
+            if (!std::isfinite(b))
+                return b;
+            v = a + b;
+            break;
+        case RESTA:
+            b = m[in.b];
+            if (!std::isfinite(b))
+                return b;
+            v = a - b;
+            break;
+        case PRODUCTO:
+            b = m[in.b];
+            if (!std::isfinite(b))
+                return b;
+            v = a * b;
+            break;
+        case COCIENTE:
+            b = m[in.b];
+            if (!std::isfinite(b))
+                return b;
+            v = a / b;
+            break;
+        case POTENCIA:
+            b = m[in.b];
+            if (!std::isfinite(b))
+                return b;
+            v = std::pow(a, b);
+            break;
+        case SENO: v = std::sin(a); break;
+        case COSENO: v = std::cos(a); break;
+        case TANGENTE: v = std::tan(a); break;
+        case ABSOLUTO: v = std::fabs(a); break;
+        case ARCOSENO: v = std::asin(a); break;
+        case ARCOCOSENO: v = std::acos(a); break;
+        case ARCOTANGENTE: v = std::atan(a); break;
+        case LOGARITMO: v = std::log(a); break;
+        case TECHO: v = std::ceil(a); break;
+        case EXPONENCIAL: v = std::exp(a); break;
+        case RAIZ: v = std::sqrt(a); break;
+        case RAIZCUBICA: v = std::cbrt(a); break;
+        default: ++k; continue;  // code 15: never computed
+        }
+        valorPaso[k] = v;
+        pasos[k].setValorPieza(v);
+        ++k;
+        if (in.grupo)
+        {
+            if (!std::isfinite(v))
+                return v;
+            v = v + 0.0;
+            valorPaso[k] = v;
+            pasos[k].setValorPieza(v);
+            ++k;
+        }
+    }
+    return pasos[piezasEjecucion.size() - 1].getValorPieza();
+}
+
+// The steps exactly as listed, for lists with operands of other kinds.
+double Evaluar::CalcularPasoAPaso()
 {
     const size_t n = piezasEjecucion.size();
     if (n == 0)

@@ -1,6 +1,7 @@
 #ifndef EVALUAR_H
 #define EVALUAR_H
 
+#include <cstdint>
 #include <vector>
 
 #include "Pieza_Ejecuta.h"
@@ -75,6 +76,8 @@ private:
     void Enlaza();
     void Quita(int pieza);
     void Invalida();
+    void Prepara();
+    double CalcularPasoAPaso();
 
     std::vector<Pieza_Simple> piezasSimples;
     std::vector<Pieza_Ejecuta> piezasEjecucion;
@@ -91,6 +94,21 @@ private:
     int primera = -1;  // first linked piece
     int vivas = 0;     // linked pieces
     bool invalida = false;
+
+    // The steps again, as Calcular runs them: operands are slots of one array
+    // (variables, then constants, then step values) and a group's "+ 0" step rides
+    // along with the step before it. Built once per compilation.
+    struct Instruccion
+    {
+        int32_t a;
+        int32_t b;
+        uint8_t op;
+        uint8_t grupo;  // the next step is "this + 0.0"
+    };
+    std::vector<Instruccion> programa;
+    std::vector<double> memoria;
+    int basePasos = 0;        // slot of step 0's value
+    bool pasoAPaso = false;   // operands of other kinds: run the steps one by one
 };
 
 #endif

@@ -20,6 +20,8 @@ struct EvaluarAcceso
     }
     static const std::vector<Pieza_Simple>& Tokens(const Evaluar& e) { return e.piezasSimples; }
     static bool EsFuncionInvalida(char a, char b, char c) { return Evaluar::EsFuncionInvalida(a, b, c); }
+    // The steps run one by one exactly as listed, bypassing the compiled program.
+    static double CalcularPasoAPaso(Evaluar& e) { return e.CalcularPasoAPaso(); }
 };
 
 // The callers' pipeline, with buffers sized from the text.

@@ -232,6 +232,52 @@ TEST(EvaluarRobustez, InvarianteEnTextoValido)
     }
 }
 
+// The compiled program against the literal loop over the steps: same value and same
+// step values after every call, also along a run of x that makes some calls return early.
+void ComparaCalculo(const std::string& texto)
+{
+    SCOPED_TRACE(texto);
+    Evaluar rapido, literal;
+    std::string a = texto, b = texto;
+    rapido.Analizar(&a[0]);
+    literal.Analizar(&b[0]);
+    const double xs[] = {0.5, 0.0, -1.0, 1e308, 2.0, -0.0, 1.0, std::nan(""), 3.0};
+    for (double x : xs)
+    {
+        rapido.ValorVariable('x', x);
+        literal.ValorVariable('x', x);
+        const double v = rapido.Calcular();
+        const double w = EvaluarAcceso::CalcularPasoAPaso(literal);
+        ASSERT_TRUE(MismoNumero(w, v) && std::signbit(w) == std::signbit(v)) << "x = " << x << ": " << w << " vs " << v;
+        const std::vector<Pieza_Ejecuta>& p = rapido.PiezasEjecucion();
+        const std::vector<Pieza_Ejecuta>& q = literal.PiezasEjecucion();
+        ASSERT_EQ(q.size(), p.size());
+        for (size_t k = 0; k < p.size(); ++k)
+            ASSERT_TRUE(MismoNumero(q[k].getValorPieza(), p[k].getValorPieza())) << "step " << k;
+    }
+}
+
+TEST(EvaluarRobustez, ProgramaIgualAlRecorridoLiteral)
+{
+    Gramatica gramatica(31);
+    for (int k = 0; k < 3000 && !HasFatalFailure(); ++k)
+    {
+        double valor;
+        bool finito;
+        const std::string t = gramatica.Genera(0.5, valor, finito);
+        Evaluar e;
+        ComparaCalculo(Reescribe(e, Normaliza(e, t)));
+    }
+    // Unchecked text: operands of other kinds, skipped code-15 steps, odd operators.
+    std::mt19937 g(4242);
+    const std::string piezas = "((())))+-*/^#x1.20sen(abc(";
+    for (int k = 0; k < 20000 && !HasFatalFailure(); ++k)
+        ComparaCalculo(Aleatorio(g, piezas, 1 + k % 23));
+    const char* fijos[] = {"(1*+2)", "(abc(x)+1)", "(1+*2)", "((0-1)#x)", "(x-0)", "(0*x)", "((x))"};
+    for (const char* f : fijos)
+        ComparaCalculo(f);
+}
+
 double Segundos(std::chrono::steady_clock::time_point desde)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
