@@ -149,7 +149,7 @@ void EcusisDlg::CreateGUIControls()
     };
     for (const Credito& c : creditos)
     {
-        wxStaticText* t = new wxStaticText(this, c.id, TEXTO_CREDITOS, wxPoint(10, c.y), wxDefaultSize, 0,
+        wxStaticText* t = new wxStaticText(this, c.id, _(TEXTO_CREDITOS), wxPoint(10, c.y), wxDefaultSize, 0,
                                            _(c.nombre));
         if (c.oculto)
             t->Show(false);

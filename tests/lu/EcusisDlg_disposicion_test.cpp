@@ -6,6 +6,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "Creditos.h"
 #include "EcusisPrueba.h"
 
 using namespace ecusis;
@@ -140,7 +141,7 @@ TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
         case Tipo::Texto:
         {
             EXPECT_TRUE(dynamic_cast<wxStaticText*>(w));
-            EXPECT_EQ(w->GetLabel(), c.texto ? U(c.texto) : wxString(L"Métodos numéricos paso a paso"));
+            EXPECT_EQ(w->GetLabel(), c.texto ? U(c.texto) : wxString(TEXTO_CREDITOS));
             // A label sized for its final font is never clipped.
             w->InvalidateBestSize();
             EXPECT_GE(w->GetSize().GetWidth(), w->GetBestSize().GetWidth());
