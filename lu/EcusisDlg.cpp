@@ -27,43 +27,11 @@ constexpr int kDecimalesLU = 4;
 constexpr int kDecimalesC = 6;
 constexpr int kDecimalesX = 8;
 
-wxFont FuenteNormal()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
-}
-
-wxFont FuenteCredito()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
-}
-
-wxFont FuenteError()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
-                  wxT("Segoe UI Semibold"));
-}
-
-wxFont FuenteTitulo()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
-}
-
-void PreparaGrid(wxGrid* grid, int filas, int columnas)
-{
-    grid->SetFont(FuenteNormal());
-    // SetFont leaves cells and labels in the toolkit's own face. The places of the
-    // grids were drawn for that face on Windows, "Segoe UI" 9 pt: GTK's wider one
-    // would let A cover b and L/U cover the line at the foot at the higher orders.
-    const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                                 wxT("Segoe UI"));
-    grid->SetDefaultCellFont(celdas);
-    grid->SetLabelFont(celdas.Bold());
-    grid->SetDefaultColSize(50);
-    grid->SetDefaultRowSize(25);
-    grid->SetRowLabelSize(25);
-    grid->SetColLabelSize(25);
-    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
-}
+wxFont FuenteNormal();
+wxFont FuenteCredito();
+wxFont FuenteError();
+wxFont FuenteTitulo();
+void PreparaGrid(wxGrid* grid, int filas, int columnas);
 } // namespace
 
 // --- event table ------------------------------------------------------------------
@@ -546,3 +514,46 @@ void EcusisDlg::LimpiaGrids()
     for (wxGrid* g : {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5})
         g->ClearGrid();
 }
+
+// --- fonts and grid set-up ------------------------------------------------------
+
+namespace
+{
+wxFont FuenteNormal()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+}
+
+wxFont FuenteCredito()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
+}
+
+wxFont FuenteError()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
+                  wxT("Segoe UI Semibold"));
+}
+
+wxFont FuenteTitulo()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
+}
+
+void PreparaGrid(wxGrid* grid, int filas, int columnas)
+{
+    grid->SetFont(FuenteNormal());
+    // SetFont leaves cells and labels in the toolkit's own face. The places of the
+    // grids were drawn for that face on Windows, "Segoe UI" 9 pt: GTK's wider one
+    // would let A cover b and L/U cover the line at the foot at the higher orders.
+    const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                                 wxT("Segoe UI"));
+    grid->SetDefaultCellFont(celdas);
+    grid->SetLabelFont(celdas.Bold());
+    grid->SetDefaultColSize(50);
+    grid->SetDefaultRowSize(25);
+    grid->SetRowLabelSize(25);
+    grid->SetColLabelSize(25);
+    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+}
+} // namespace
