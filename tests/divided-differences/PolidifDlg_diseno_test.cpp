@@ -130,10 +130,9 @@ TEST_F(PruebaPolidif, CadaControlEnSuSitio)
         }
         if (c.etiqueta)
         {
-            if (c.clase == Campo)
-                EXPECT_EQ(static_cast<wxTextCtrl*>(w)->GetValue(), U(c.etiqueta));
-            else
-                EXPECT_EQ(w->GetLabel(), U(c.etiqueta));
+            const wxString visto =
+                c.clase == Campo ? static_cast<wxTextCtrl*>(w)->GetValue() : w->GetLabel();
+            EXPECT_EQ(visto, U(c.etiqueta));
         }
         EXPECT_EQ(w->GetPosition(), wxPoint(c.x, c.y));
         if (c.ancho > 0)
@@ -150,7 +149,9 @@ TEST_F(PruebaPolidif, CadaControlEnSuSitio)
         EXPECT_EQ(w->IsThisEnabled(), c.habilitado);
         EXPECT_EQ(w->IsShown(), c.visible);
         if (c.color.IsOk())
+        {
             EXPECT_EQ(w->GetForegroundColour(), c.color);
+        }
         CompruebaFuente(w->GetFont(), c.fuente);
 
         // created in descending id order, so children come in that order
@@ -191,6 +192,13 @@ TEST_F(PruebaPolidif, EleccionesSinSeleccion)
         SCOPED_TRACE(c.nombre);
         auto* e = Control<wxChoice>(dlg, c.nombre);
         EXPECT_EQ(e->GetSelection(), wxNOT_FOUND);
+        // GTK draws a choice's item only when the choice is as wide as it wants
+        // to be: at 35 pixels the chosen "10" must still fit
+        e->SetSelection(static_cast<int>(e->GetCount()) - 1);
+        e->InvalidateBestSize();
+        EXPECT_LE(e->GetBestSize().x, e->GetSize().x);
+        EXPECT_LE(e->GetBestSize().y, e->GetSize().y);
+        e->SetSelection(wxNOT_FOUND);
         ASSERT_EQ(static_cast<int>(e->GetCount()), c.ultimo - c.primero + 1);
         for (int i = 0; i <= c.ultimo - c.primero; ++i)
             EXPECT_EQ(e->GetString(i), wxString::Format("%d", c.primero + i));
