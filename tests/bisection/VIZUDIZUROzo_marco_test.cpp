@@ -84,7 +84,9 @@ TEST_F(Marco, EventTableInItsOrder)
 
 TEST_F(Marco, TypingEditingAndActivatingChangeNothingElse)
 {
-    Pulsa(dlg, "WxButton4");  // the panel, so that its fields can be typed into
+    // the panel with a table and its brackets, so that its fields can be typed into
+    Tabula("x^2-2", "-2", "2", "0.25");
+    Pulsa(dlg, "WxButton6");
     struct Caso
     {
         const char* nombre;
@@ -98,7 +100,11 @@ TEST_F(Marco, TypingEditingAndActivatingChangeNothingElse)
         {"X2", [&] { Escribe(dlg, "WxEdit3", "2"); }, "WxEdit3"},
         {"EMP", [&] { Escribe(dlg, "WxEdit4", "0.1"); }, "WxEdit4"},
         {"x to evaluate", [&] { Escribe(dlg, "WxEdit12", "3"); }, "WxEdit12"},
-        // fields without a binding
+        {"bracket left", [&] { Escribe(dlg, "WxEdit8", "9"); }, "WxEdit8"},
+        {"bracket right", [&] { Escribe(dlg, "WxEdit9", "9"); }, "WxEdit9"},
+        {"bracket number", [&] { Escribe(dlg, "WxEdit10", "9"); }, "WxEdit10"},
+        {"roots found", [&] { Escribe(dlg, "WxEdit11", "9"); }, "WxEdit11"},
+        // a field without a binding
         {"Desde", [&] { Escribe(dlg, "WxEdit5", "3"); }, "WxEdit5"},
         // activation and deactivation
         {"activate", [&] {
@@ -110,8 +116,7 @@ TEST_F(Marco, TypingEditingAndActivatingChangeNothingElse)
              dlg->GetEventHandler()->ProcessEvent(fuera);
          }, nullptr},
     };
-    for (const Caso& c : casos)
-    {
+    auto soloCambia = [&](const Caso& c) {
         SCOPED_TRACE(c.nombre);
         std::vector<wxString> antes = Aspecto(dlg);
         c.accion();
@@ -124,14 +129,21 @@ TEST_F(Marco, TypingEditingAndActivatingChangeNothingElse)
                 EXPECT_EQ(antes[i], despues[i]);
             }
         }
-    }
+    };
+    for (const Caso& c : casos)
+        soloCambia(c);
+    // the result field, once a result is shown
+    Pulsa(dlg, "WxButton7");
+    ASSERT_TRUE(Habilitado(dlg, "WxEdit13"));
+    soloCambia({"result", [&] { Escribe(dlg, "WxEdit13", "1"); }, "WxEdit13"});
     // a cell edit in either grid changes only that cell
     for (wxGrid* g : {Iteraciones(), Tabla()})
     {
         std::vector<wxString> antes = Aspecto(dlg);
+        const wxString previo = Celda(g, 1, 1);
         EditaCelda(g, 1, 1, "7");
         EXPECT_EQ(Celda(g, 1, 1), "7");
-        g->SetCellValue(1, 1, wxString());
+        g->SetCellValue(1, 1, previo);
         EXPECT_EQ(Aspecto(dlg), antes);
     }
     EXPECT_TRUE(cajas.cajas().empty());
