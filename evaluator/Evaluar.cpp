@@ -707,6 +707,14 @@ void Evaluar::Prepara()
                 ++k;
             }
         }
+        // The value the previous instruction left last needs no trip through memory.
+        in.previo = 0;
+        if (!programa.empty())
+        {
+            const int ultimo = basePasos + k - (in.grupo ? 1 : 0) - 1;
+            if (programa.back().op != SALTA)
+                in.previo = static_cast<uint8_t>((in.a == ultimo ? 1 : 0) | (in.b == ultimo ? 2 : 0));
+        }
         programa.push_back(in);
     }
 }
@@ -722,40 +730,42 @@ double Evaluar::Calcular()
     Pieza_Ejecuta* pasos = piezasEjecucion.data();
     double* valorPaso = m + basePasos;
     int k = 0;  // step number of the instruction
+    double v = 0.0;
     for (const Instruccion& in : programa)
     {
-        const double a = m[in.a];
+        const double a = (in.previo & 1) ? v : m[in.a];
         if (!std::isfinite(a))
             return a;
-        double v, b;
+        const double previo = v;
+        double b;
         switch (in.op)
         {
         case SUMA:
-            b = m[in.b];
+            b = (in.previo & 2) ? previo : m[in.b];
             if (!std::isfinite(b))
                 return b;
             v = a + b;
             break;
         case RESTA:
-            b = m[in.b];
+            b = (in.previo & 2) ? previo : m[in.b];
             if (!std::isfinite(b))
                 return b;
             v = a - b;
             break;
         case PRODUCTO:
-            b = m[in.b];
+            b = (in.previo & 2) ? previo : m[in.b];
             if (!std::isfinite(b))
                 return b;
             v = a * b;
             break;
         case COCIENTE:
-            b = m[in.b];
+            b = (in.previo & 2) ? previo : m[in.b];
             if (!std::isfinite(b))
                 return b;
             v = a / b;
             break;
         case POTENCIA:
-            b = m[in.b];
+            b = (in.previo & 2) ? previo : m[in.b];
             if (!std::isfinite(b))
                 return b;
             v = std::pow(a, b);
@@ -772,7 +782,8 @@ double Evaluar::Calcular()
         case EXPONENCIAL: v = std::exp(a); break;
         case RAIZ: v = std::sqrt(a); break;
         case RAIZCUBICA: v = std::cbrt(a); break;
-        default: ++k; continue;  // code 15: never computed
+        case SALTA: ++k; continue;  // code 15: never computed
+        default: __builtin_unreachable();
         }
         valorPaso[k] = v;
         pasos[k].setValorPieza(v);

@@ -103,7 +103,8 @@ private:
         int32_t a;
         int32_t b;
         uint8_t op;
-        uint8_t grupo;  // the next step is "this + 0.0"
+        uint8_t grupo;   // the next step is "this + 0.0"
+        uint8_t previo;  // bit 1: A, bit 2: B is the value the instruction before just computed
     };
     std::vector<Instruccion> programa;
     std::vector<double> memoria;

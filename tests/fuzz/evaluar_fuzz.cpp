@@ -10,6 +10,12 @@
 
 #include "Evaluar.h"
 
+// The evaluator's test peer: here it reaches the literal loop over the steps.
+struct EvaluarAcceso
+{
+    static double CalcularPasoAPaso(Evaluar& e) { return e.CalcularPasoAPaso(); }
+};
+
 namespace
 {
 
@@ -36,13 +42,22 @@ void PasosMiranAtras(const std::vector<Pieza_Ejecuta>& pasos)
     }
 }
 
-void Evalua(Evaluar& e, bool hayPasos)
+bool Igual(double a, double b)
 {
-    const double xs[] = {0.0, 1.0, -2.5, 1e300, -1e-300, std::numeric_limits<double>::quiet_NaN()};
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+// Calcular for several x, each value as the literal loop over the same steps gives it
+// (a second evaluator compiled from the same text).
+void Evalua(Evaluar& e, Evaluar& literal, bool hayPasos)
+{
+    const double xs[] = {0.0, 1.0, -2.5, 1e300, -1e-300, std::numeric_limits<double>::quiet_NaN(), -0.0};
     for (double x : xs)
     {
         e.ValorVariable('x', x);
+        literal.ValorVariable('x', x);
         const double v = e.Calcular();
+        Exige(Igual(v, EvaluarAcceso::CalcularPasoAPaso(literal)));
         if (!hayPasos)
             Exige(std::isnan(v));
     }
@@ -79,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 
     std::vector<char> reescrito(6 * n + 1);
     Exige(e.ArreglaNegativos(reescrito.data(), normal.data()) == 0);
+    std::vector<char> otraCopia(reescrito);
+    Evaluar literal;
+    literal.Analizar(otraCopia.data());
     e.Analizar(reescrito.data());
     const std::vector<Pieza_Ejecuta>& pasos = e.PiezasEjecucion();
     PasosMiranAtras(pasos);
@@ -91,11 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         for (const Pieza_Ejecuta& p : pasos)
             Exige(p.getFuncion() >= 0 && p.getFuncion() <= 13);
     }
-    Evalua(e, !pasos.empty());
+    Evalua(e, literal, !pasos.empty());
 
     // The raw bytes, unchecked and not normalised, straight into the compiler.
+    std::vector<char> crudo(fuente);
+    literal.Analizar(crudo.data());
     e.Analizar(fuente.data());
     PasosMiranAtras(e.PiezasEjecucion());
-    Evalua(e, !e.PiezasEjecucion().empty());
+    Evalua(e, literal, !e.PiezasEjecucion().empty());
     return 0;
 }
