@@ -284,3 +284,26 @@ TEST_F(Analisis, GridEditedAfterTheSearch)
     EXPECT_EQ(Texto(dlg, "WxEdit9"), "-1.2500");
 }
 }  // namespace
+
+namespace
+{
+TEST_F(Analisis, MoreBracketsThanTheSpinRange)
+{
+    // sen(x) at 0.5, 1.5, ... changes sign about 318 times in 1000 steps
+    Tabula("sen(x)", "0.5", "1000.5", "1");
+    Pulsa(dlg, "WxButton6");
+    long cuenta = 0;
+    ASSERT_TRUE(Texto(dlg, "WxEdit11").ToLong(&cuenta));
+    EXPECT_GT(cuenta, 300) << cuenta;
+    // the first step widens the range to 200; there, bracket 200 of many, one step wide
+    Gira(dlg, "WxSpinButton1", 1);
+    Gira(dlg, "WxSpinButton1", 200);
+    EXPECT_TRUE(cajas.cajas().empty());
+    EXPECT_EQ(Texto(dlg, "WxEdit10"), "200");
+    double izquierdo = 0, derecho = 0;
+    ASSERT_TRUE(Texto(dlg, "WxEdit8").ToCDouble(&izquierdo));
+    ASSERT_TRUE(Texto(dlg, "WxEdit9").ToCDouble(&derecho));
+    EXPECT_DOUBLE_EQ(derecho - izquierdo, 1.0);
+    EXPECT_GT(izquierdo, 600);
+}
+}  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/display.h>
@@ -231,8 +233,10 @@ TEST_F(Disposicion, WindowFitsTheBisectionArea)
     EXPECT_TRUE(wxRect(dlg->GetClientSize()).Contains(visibles));
 
     // placed where a 1128 x 539 window centred on the screen has its corner
+    // (kept on a screen smaller than that)
     const wxRect pantalla = wxDisplay(dlg).GetClientArea();
-    EXPECT_EQ(dlg->GetPosition(), wxPoint(pantalla.x + (pantalla.width - 1128) / 2,
-                                          pantalla.y + (pantalla.height - 539) / 2));
+    EXPECT_EQ(dlg->GetPosition(),
+              wxPoint(std::max(pantalla.x, pantalla.x + (pantalla.width - 1128) / 2),
+                      std::max(pantalla.y, pantalla.y + (pantalla.height - 539) / 2)));
 }
 }  // namespace
