@@ -350,168 +350,6 @@ void SumareaDlg::CreateGUIControls()
     WxEdit8->Enable(false);
 }
 
-// --- helpers ------------------------------------------------------------------------------
-
-void SumareaDlg::HabilitaTrapecio(bool si)
-{
-    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton2, WxStaticText6, WxStaticText7, WxStaticText8,
-                                                        WxStaticText9, WxEdit9, WxEdit10, WxEdit11, WxEdit5})
-        w->Enable(si);
-}
-
-void SumareaDlg::HabilitaSimpson13(bool si)
-{
-    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton3, WxStaticText10, WxStaticText11, WxStaticText12,
-                                                        WxStaticText13, WxStaticText14, WxEdit12, WxEdit13, WxEdit14,
-                                                        WxEdit15, WxEdit6})
-        w->Enable(si);
-}
-
-void SumareaDlg::HabilitaSimpson38(bool si)
-{
-    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton4, WxStaticText15, WxStaticText16, WxStaticText17,
-                                                        WxStaticText18, WxStaticText19, WxEdit16, WxEdit17, WxEdit18,
-                                                        WxEdit19, WxEdit7})
-        w->Enable(si);
-}
-
-void SumareaDlg::HabilitaPaneles(bool trapecio, bool simpson13, bool simpson38)
-{
-    HabilitaTrapecio(trapecio);
-    HabilitaSimpson13(simpson13);
-    HabilitaSimpson38(simpson38);
-}
-
-void SumareaDlg::LimpiaResultados()
-{
-    for (wxTextCtrl* t : {WxEdit5, WxEdit6, WxEdit7, WxEdit9, WxEdit10, WxEdit11, WxEdit12, WxEdit13, WxEdit14,
-                          WxEdit15, WxEdit16, WxEdit17, WxEdit18, WxEdit19})
-        t->Clear();
-}
-
-void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)
-{
-    elegido->SetValue(true);
-    otro->SetValue(false);
-}
-
-bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
-{
-    if (WxEdit1->GetValue().empty())
-    {
-        WxMessageDialog3->ShowModal();
-        return false;
-    }
-    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-    if (codigo == 0)
-        return true;
-    WxMessageDialog1->ShowModal();
-    WxStaticText21->Enable(true);
-    WxEdit20->Enable(true);
-    WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
-    return false;
-}
-
-int SumareaDlg::CompruebaParametro(Evaluar& ev, wxTextCtrl* campo, CajaMensaje* cajaVacio, int& faltan)
-{
-    if (campo->GetValue().empty())
-    {
-        cajaVacio->ShowModal();
-        ++faltan;
-        return 0;
-    }
-    return VerificaSintaxis(ev, PrimeraLinea(campo)) != 0 ? 1 : 0;
-}
-
-void SumareaDlg::AplicaRegla(Regla regla)
-{
-    wxTextCtrl* resultado = WxEdit5;
-    wxTextCtrl* y0 = WxEdit9;
-    wxTextCtrl* yn = WxEdit10;
-    wxTextCtrl* suma1 = WxEdit11;
-    wxTextCtrl* suma2 = nullptr;
-    if (regla == Regla::Simpson13)
-    {
-        resultado = WxEdit6;
-        y0 = WxEdit12;
-        yn = WxEdit13;
-        suma1 = WxEdit14;
-        suma2 = WxEdit15;
-    }
-    else if (regla == Regla::Simpson38)
-    {
-        resultado = WxEdit7;
-        y0 = WxEdit16;
-        yn = WxEdit17;
-        suma1 = WxEdit18;
-        suma2 = WxEdit19;
-    }
-    for (wxTextCtrl* t : {resultado, y0, yn, suma1, suma2})
-        if (t)
-            t->Clear();
-
-    Evaluar ev;
-    const bool modoTabla = WxRadioButton3->GetValue();
-
-    // The fields stay editable after the table was made: check again what is compiled.
-    bool funcionValida = true;
-    if (!modoTabla)
-    {
-        WxEdit20->Enable(false);
-        WxEdit20->Clear();
-        WxStaticText21->Enable(false);
-        funcionValida = CompruebaFuncion(ev);
-    }
-    int faltan = 0;
-    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
-    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
-    if (codigos != 0)
-        WxMessageDialog9->ShowModal();
-    if (!funcionValida || faltan != 0 || codigos != 0)
-        return;
-
-    const std::optional<int> leido = LeeN(TextoPlano(WxEdit8->GetValue()));
-    if (!leido || !NAdmitido(regla, *leido) || (modoTabla && *leido >= WxGrid1->GetNumberRows()))
-    {
-        WxMessageDialog8->ShowModal();
-        return;
-    }
-    const int n = *leido;
-
-    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
-    const double h = (b - a) / n;
-
-    std::vector<double> y;
-    if (!modoTabla)
-    {
-        const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-        y = Ordenadas([&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, a, h, n);
-    }
-    else
-    {
-        bool celdasValidas = true;
-        for (int i = 0; i <= n; ++i)
-            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 1)) != 0)
-                celdasValidas = false;
-        if (!celdasValidas)
-        {
-            WxMessageDialog9->ShowModal();
-            return;
-        }
-        for (int i = 0; i <= n; ++i)
-            y.push_back(ValorExpresion(ev, WxGrid1->GetCellValue(i, 1)));
-    }
-
-    const SumasRegla s = Integra(regla, y, h);
-    resultado->SetValue(FormatoNumero(s.integral, 9));
-    y0->SetValue(FormatoNumero(s.y0, 9));
-    yn->SetValue(FormatoNumero(s.yn, 9));
-    suma1->SetValue(FormatoNumero(s.suma1, 9));
-    if (suma2)
-        suma2->SetValue(FormatoNumero(s.suma2, 9));
-}
-
 // --- handlers -------------------------------------------------------------------------------
 
 void SumareaDlg::OnClose(wxCloseEvent& WXUNUSED(event))
@@ -785,4 +623,166 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         return;
     }
     HabilitaPaneles(true, AdmiteSimpson13(*n), AdmiteSimpson38(*n));
+}
+
+// --- helpers ------------------------------------------------------------------------------
+
+void SumareaDlg::HabilitaTrapecio(bool si)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton2, WxStaticText6, WxStaticText7, WxStaticText8,
+                                                        WxStaticText9, WxEdit9, WxEdit10, WxEdit11, WxEdit5})
+        w->Enable(si);
+}
+
+void SumareaDlg::HabilitaSimpson13(bool si)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton3, WxStaticText10, WxStaticText11, WxStaticText12,
+                                                        WxStaticText13, WxStaticText14, WxEdit12, WxEdit13, WxEdit14,
+                                                        WxEdit15, WxEdit6})
+        w->Enable(si);
+}
+
+void SumareaDlg::HabilitaSimpson38(bool si)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{WxButton4, WxStaticText15, WxStaticText16, WxStaticText17,
+                                                        WxStaticText18, WxStaticText19, WxEdit16, WxEdit17, WxEdit18,
+                                                        WxEdit19, WxEdit7})
+        w->Enable(si);
+}
+
+void SumareaDlg::HabilitaPaneles(bool trapecio, bool simpson13, bool simpson38)
+{
+    HabilitaTrapecio(trapecio);
+    HabilitaSimpson13(simpson13);
+    HabilitaSimpson38(simpson38);
+}
+
+void SumareaDlg::LimpiaResultados()
+{
+    for (wxTextCtrl* t : {WxEdit5, WxEdit6, WxEdit7, WxEdit9, WxEdit10, WxEdit11, WxEdit12, WxEdit13, WxEdit14,
+                          WxEdit15, WxEdit16, WxEdit17, WxEdit18, WxEdit19})
+        t->Clear();
+}
+
+void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)
+{
+    elegido->SetValue(true);
+    otro->SetValue(false);
+}
+
+bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
+{
+    if (WxEdit1->GetValue().empty())
+    {
+        WxMessageDialog3->ShowModal();
+        return false;
+    }
+    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
+    if (codigo == 0)
+        return true;
+    WxMessageDialog1->ShowModal();
+    WxStaticText21->Enable(true);
+    WxEdit20->Enable(true);
+    WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
+    return false;
+}
+
+int SumareaDlg::CompruebaParametro(Evaluar& ev, wxTextCtrl* campo, CajaMensaje* cajaVacio, int& faltan)
+{
+    if (campo->GetValue().empty())
+    {
+        cajaVacio->ShowModal();
+        ++faltan;
+        return 0;
+    }
+    return VerificaSintaxis(ev, PrimeraLinea(campo)) != 0 ? 1 : 0;
+}
+
+void SumareaDlg::AplicaRegla(Regla regla)
+{
+    wxTextCtrl* resultado = WxEdit5;
+    wxTextCtrl* y0 = WxEdit9;
+    wxTextCtrl* yn = WxEdit10;
+    wxTextCtrl* suma1 = WxEdit11;
+    wxTextCtrl* suma2 = nullptr;
+    if (regla == Regla::Simpson13)
+    {
+        resultado = WxEdit6;
+        y0 = WxEdit12;
+        yn = WxEdit13;
+        suma1 = WxEdit14;
+        suma2 = WxEdit15;
+    }
+    else if (regla == Regla::Simpson38)
+    {
+        resultado = WxEdit7;
+        y0 = WxEdit16;
+        yn = WxEdit17;
+        suma1 = WxEdit18;
+        suma2 = WxEdit19;
+    }
+    for (wxTextCtrl* t : {resultado, y0, yn, suma1, suma2})
+        if (t)
+            t->Clear();
+
+    Evaluar ev;
+    const bool modoTabla = WxRadioButton3->GetValue();
+
+    // The fields stay editable after the table was made: check again what is compiled.
+    bool funcionValida = true;
+    if (!modoTabla)
+    {
+        WxEdit20->Enable(false);
+        WxEdit20->Clear();
+        WxStaticText21->Enable(false);
+        funcionValida = CompruebaFuncion(ev);
+    }
+    int faltan = 0;
+    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
+    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
+    if (codigos != 0)
+        WxMessageDialog9->ShowModal();
+    if (!funcionValida || faltan != 0 || codigos != 0)
+        return;
+
+    const std::optional<int> leido = LeeN(TextoPlano(WxEdit8->GetValue()));
+    if (!leido || !NAdmitido(regla, *leido) || (modoTabla && *leido >= WxGrid1->GetNumberRows()))
+    {
+        WxMessageDialog8->ShowModal();
+        return;
+    }
+    const int n = *leido;
+
+    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
+    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
+    const double h = (b - a) / n;
+
+    std::vector<double> y;
+    if (!modoTabla)
+    {
+        const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
+        y = Ordenadas([&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, a, h, n);
+    }
+    else
+    {
+        bool celdasValidas = true;
+        for (int i = 0; i <= n; ++i)
+            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 1)) != 0)
+                celdasValidas = false;
+        if (!celdasValidas)
+        {
+            WxMessageDialog9->ShowModal();
+            return;
+        }
+        for (int i = 0; i <= n; ++i)
+            y.push_back(ValorExpresion(ev, WxGrid1->GetCellValue(i, 1)));
+    }
+
+    const SumasRegla s = Integra(regla, y, h);
+    resultado->SetValue(FormatoNumero(s.integral, 9));
+    y0->SetValue(FormatoNumero(s.y0, 9));
+    yn->SetValue(FormatoNumero(s.yn, 9));
+    suma1->SetValue(FormatoNumero(s.suma1, 9));
+    if (suma2)
+        suma2->SetValue(FormatoNumero(s.suma2, 9));
 }
