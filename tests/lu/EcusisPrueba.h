@@ -4,6 +4,7 @@
 // What the Ecusis tests share: the dialog fixture, its grids by id, and the
 // steps a user takes (choose an order, type a system).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
