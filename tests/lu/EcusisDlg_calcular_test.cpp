@@ -60,6 +60,10 @@ const CasoCalculo casos[] = {
     // a zero pivot is not exchanged: infinities and not-a-number values fill the grids
     {"pivote cero", 2, {{"0", "1"}, {"1", "0"}}, {"1", "1"},
      {{"0.0000", "1.0000"}, {"inf", "-inf"}}, {"1.000000", "-inf"}, {kNaN, kNaN}, "", {}},
+    // singular: U has a zero pivot, 0/0 gives not-a-number, and "Posiblemente
+    // múltiples soluciones" is still not shown
+    {"singular", 2, {{"1", "2"}, {"2", "4"}}, {"3", "6"},
+     {{"1.0000", "2.0000"}, {"2.0000", "0.0000"}}, {"3.000000", "0.000000"}, {kNaN, kNaN}, "", {}},
     // faults in A, row by row; b is not examined while A has one
     {"fallos en A", 2, {{"4", ""}, {"3x", "3"}}, {"", "1"}, {}, {}, {}, "(1,2) (2,1) ", {kCoeficientes}},
     // A clean: the empty cell of b by its row alone
