@@ -278,6 +278,13 @@ TEST(EvaluarRobustez, ProgramaIgualAlRecorridoLiteral)
         ComparaCalculo(f);
 }
 
+// The sanitizers slow everything down several times over; the limit is for the real build.
+#if defined(__SANITIZE_ADDRESS__)
+const double LIMITE_SEGUNDOS = 5.0;
+#else
+const double LIMITE_SEGUNDOS = 1.0;
+#endif
+
 double Segundos(std::chrono::steady_clock::time_point desde)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
@@ -354,7 +361,7 @@ TEST(EvaluarRobustez, TextosDeCienKilobytes)
         std::string crudo = c.texto;
         e.Analizar(&crudo[0]);
         e.Calcular();
-        EXPECT_LT(Segundos(inicio), 1.0);
+        EXPECT_LT(Segundos(inicio), LIMITE_SEGUNDOS);
         if (c.codigo >= 0)
         {
             EXPECT_EQ(c.codigo, codigo);
