@@ -1,6 +1,9 @@
 #ifndef ECUSISDLG_H
 #define ECUSISDLG_H
 
+#include <utility>
+#include <vector>
+
 #include <wx/wx.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
