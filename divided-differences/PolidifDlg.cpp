@@ -835,6 +835,7 @@ bool PolidifDlg::VerificaCeldasAjuste(Evaluar& ev, int primero, int filas)
     if (malY)
     {
         WxMessageDialog2->ShowModal();
+        return false;
     }
     bool malX = false;
     for (int k = 0; k < filas; ++k)
@@ -849,6 +850,7 @@ bool PolidifDlg::VerificaCeldasAjuste(Evaluar& ev, int primero, int filas)
     if (malX)
     {
         WxMessageDialog1->ShowModal();
+        return false;
     }
     return true;
 }
