@@ -204,9 +204,10 @@ void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
     const wxString muestra = FormatoNumero(0.0, precision);
     for (const CeldasMuestra& g : grids)
     {
-        for (int col : g.columnas)
-            if (col >= 0 && col < g.grid->GetNumberCols() && g.grid->GetNumberRows() > 0)
-                g.grid->SetCellValue(0, col, muestra);
+        for (int fila = 0; fila < g.filas && fila < g.grid->GetNumberRows(); ++fila)
+            for (int col : g.columnas)
+                if (col >= 0 && col < g.grid->GetNumberCols())
+                    g.grid->SetCellValue(fila, col, muestra);
         g.grid->Fit();
     }
     if (entreAjusteYBorrado)

@@ -96,7 +96,8 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 struct CeldasMuestra
 {
     wxGrid* grid;
-    std::vector<int> columnas;   // row-0 cells that receive the sample
+    std::vector<int> columnas;   // columns that receive the sample
+    int filas = 1;               // in their rows 0 .. filas - 1
 };
 
 // Writes 0.0 at the precision into the given cells, auto-sizes each grid,

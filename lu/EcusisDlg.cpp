@@ -257,11 +257,9 @@ void EcusisDlg::CreateGUIControls()
     SetSize(8, 8, 910, 594);
     Center();
 
-    EscribeMuestra({{WxGrid1, {0, 0}}, {WxGrid2, {0, 0}}, {WxGrid1, {0, 1}}, {WxGrid2, {0, 1}},
-                    {WxGrid1, {1, 0}}, {WxGrid2, {1, 0}}, {WxGrid1, {1, 1}}, {WxGrid2, {1, 1}},
-                    {WxGrid3, {0, 0}}, {WxGrid4, {0, 0}}, {WxGrid5, {0, 0}}});
-    AjustaGrids();
-    LimpiaGrids();
+    AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
+                    {WxGrid5, {0}}},
+                   kDecimalesMuestra);
     AjustaDialogo(this);
 }
 
@@ -416,11 +414,9 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     for (int orden = 3; orden <= 10; ++orden)
         CreditoOrden(orden)->Show(false);
 
-    EscribeMuestra({{WxGrid1, {0, 0}}, {WxGrid2, {0, 0}}, {WxGrid1, {0, 1}}, {WxGrid2, {0, 1}},
-                    {WxGrid1, {1, 0}}, {WxGrid2, {1, 0}}, {WxGrid1, {1, 1}}, {WxGrid2, {1, 1}},
-                    {WxGrid3, {0, 0}}, {WxGrid4, {0, 0}}, {WxGrid5, {0, 0}}});
-    AjustaGrids();
-    LimpiaGrids();
+    AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
+                    {WxGrid5, {0}}},
+                   kDecimalesMuestra);
     AjustaDialogo(this);
 }
 
@@ -452,17 +448,12 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     WxGrid4->InsertRows(2, q);
     WxGrid5->InsertRows(2, q);
 
-    std::vector<std::pair<wxGrid*, wxGridCellCoords>> celdas = {
-        {WxGrid3, {0, 0}}, {WxGrid4, {0, 0}}, {WxGrid5, {0, 0}}};
+    std::vector<int> columnas;
     for (int j = 0; j < n; ++j)
-    {
-        celdas.push_back({WxGrid1, {0, j}});
-        celdas.push_back({WxGrid2, {0, j}});
-    }
-    EscribeMuestra(celdas);
-    AjustaGrids();
-    AjustaDialogo(this);
-    LimpiaGrids();
+        columnas.push_back(j);
+    AjustaColumnas({{WxGrid1, columnas}, {WxGrid2, columnas}, {WxGrid3, {0}}, {WxGrid4, {0}},
+                    {WxGrid5, {0}}},
+                   kDecimalesMuestra, [this] { AjustaDialogo(this); });
 
     WxChoice1->Enable(false);
     WxButton1->Enable(true);
@@ -494,19 +485,6 @@ wxStaticText* EcusisDlg::CreditoOrden(int orden) const
                                       WxStaticText21, WxStaticText22, WxStaticText23, WxStaticText24,
                                       WxStaticText25};
     return creditos[orden < 2 ? 0 : (orden > 10 ? 8 : orden - 2)];
-}
-
-void EcusisDlg::EscribeMuestra(const std::vector<std::pair<wxGrid*, wxGridCellCoords>>& celdas)
-{
-    const wxString muestra = FormatoNumero(0.0, kDecimalesMuestra);
-    for (const auto& celda : celdas)
-        celda.first->SetCellValue(celda.second, muestra);
-}
-
-void EcusisDlg::AjustaGrids()
-{
-    for (wxGrid* g : {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5})
-        g->Fit();
 }
 
 void EcusisDlg::LimpiaGrids()

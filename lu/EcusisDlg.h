@@ -142,8 +142,6 @@ private:
     wxStaticText* EtiquetaOrden(int orden) const;
     wxStaticText* CreditoOrden(int orden) const;
     // The sample number 0.000000 into the given cells, in the order given.
-    void EscribeMuestra(const std::vector<std::pair<wxGrid*, wxGridCellCoords>>& celdas);
-    void AjustaGrids();
     void LimpiaGrids();
 };
 

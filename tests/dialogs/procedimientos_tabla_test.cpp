@@ -158,9 +158,11 @@ TEST_F(Tabla, SampleSizesColumnsThenClears)
 {
     const int antes = grid->GetColSize(1);
     bool llamado = false;
-    AjustaColumnas({{grid, {0, 1}}}, 15, [&] {
+    AjustaColumnas({{grid, {1}, 2}}, 15, [&] {
         llamado = true;
         EXPECT_EQ(Celda(grid, 0, 1), wxT("0.000000000000000"));
+        EXPECT_EQ(Celda(grid, 1, 1), wxT("0.000000000000000"));  // two rows asked for
+        EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());                // column 0 not asked for
     });
     EXPECT_TRUE(llamado);
     EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());
