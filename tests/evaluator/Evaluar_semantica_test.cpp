@@ -31,7 +31,9 @@ TEST(EvaluarSemantica, ValorIgualAlDeLaGramatica)
             ASSERT_EQ(esperado, v) << "x = " << x;
         }
         else
+        {
             ASSERT_FALSE(std::isfinite(v)) << v;
+        }
     }
     EXPECT_GT(finitos, 1000);  // the oracle is not vacuous
 }

@@ -99,9 +99,13 @@ TEST(EvaluarValores, FuncionesYNoFinitos)
         EXPECT_EQ(0, Sintaxis(e, c.texto));
         const double v = Valor(c.texto, c.x);
         if (std::isinf(c.esperado))
+        {
             EXPECT_EQ(c.esperado, v);
+        }
         else
+        {
             EXPECT_NEAR(c.esperado, v, 1e-15 * std::fabs(c.esperado) + 1e-300);
+        }
     }
     EXPECT_EQ(2.0, Valor("rcb(8)"));
     EXPECT_EQ(-2.0, Valor("rcb(-8)"));
@@ -124,9 +128,13 @@ TEST(EvaluarValores, NoEsUnNumero)
         SCOPED_TRACE(t);
         const double v = Valor(t);
         if (std::string(t) == "cos(1/0)")
+        {
             EXPECT_EQ(INF, v);
+        }
         else
+        {
             EXPECT_TRUE(std::isnan(v)) << v;
+        }
     }
 }
 
@@ -148,9 +156,13 @@ TEST(EvaluarValores, CompilaUnaVezEvaluaMuchas)
         const double v = e.Calcular();
         const double fresco = Valor("3*x^2-sen(x)/2+1/x", x);
         if (std::isnan(fresco))
+        {
             EXPECT_TRUE(std::isnan(v));
+        }
         else
+        {
             EXPECT_EQ(fresco, v) << x;
+        }
     }
     // An early return leaves no trace in the next call.
     e.ValorVariable('x', 0);
@@ -182,6 +194,32 @@ TEST(EvaluarValores, VariablesYCasosSinPasos)
     Compila(e, "2x");
     EXPECT_TRUE(e.PiezasEjecucion().empty());
     EXPECT_TRUE(std::isnan(e.Calcular()));
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST(EvaluarValores, PotenciaEsLaDeLaBiblioteca)
+{
+    // x*x in place of pow(x, 2) would differ in the last bit for some x (odd integers
+    // near 2^26.5 square to exact halfway cases): the power stays the library's.
+    const char* textos[] = {"x^2", "x^3", "x^0.5", "x^-1"};
+    const double exponentes[] = {2.0, 3.0, 0.5, -1.0};
+    for (int t = 0; t < 4; ++t)
+    {
+        SCOPED_TRACE(textos[t]);
+        Evaluar e;
+        Compila(e, textos[t]);
+        for (int k = 0; k < 2000; ++k)
+        {
+            const double x = 94906267.0 + 2 * k;
+            e.ValorVariable('x', x);
+            const double v = e.Calcular();
+            ASSERT_EQ(std::pow(x, exponentes[t]), v) << x;
+        }
+    }
 }
 
 }  // namespace
