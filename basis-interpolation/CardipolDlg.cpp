@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -32,6 +34,8 @@ const double kToleranciaTabla = 1e-07;
 const OpcionesTabla kOpcionesTabla = {4, 7, kToleranciaTabla, false};
 // Columns of the point table are sized for a number with this many decimals.
 const int kDecimalesMuestra = 15;
+
+void GrisCuandoInactivo(wxWindow* control);
 } // namespace
 
 // --- event table ------------------------------------------------------------
@@ -112,6 +116,7 @@ void CardipolDlg::CreateGUIControls()
     WxStaticText11->Enable(false);
     WxStaticText11->SetForegroundColour(wxColour(255, 0, 0));
     WxStaticText11->SetFont(tituloNegrita);
+    GrisCuandoInactivo(WxStaticText11);
     AjustaEtiqueta(WxStaticText11);
 
     WxButton8 = new wxButton(this, ID_WXBUTTON8, _(L"Tabular"), wxPoint(783, 24), wxSize(60, 30), 0,
@@ -196,6 +201,7 @@ void CardipolDlg::CreateGUIControls()
     WxEdit3->Enable(false);
     WxEdit3->SetForegroundColour(wxColour(128, 0, 0));
     WxEdit3->SetFont(estandar);
+    GrisCuandoInactivo(WxEdit3);
 
     WxStaticText6 = new wxStaticText(this, ID_WXSTATICTEXT6, _(L"Resultado"), wxPoint(471, 155),
                                      wxDefaultSize, 0, _(L"WxStaticText6"));
@@ -208,6 +214,7 @@ void CardipolDlg::CreateGUIControls()
     WxEdit2->Enable(false);
     WxEdit2->SetForegroundColour(wxColour(0, 0, 255));
     WxEdit2->SetFont(estandar);
+    GrisCuandoInactivo(WxEdit2);
 
     WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, _(L"Evaluar para x="), wxPoint(450, 51),
                                      wxDefaultSize, 0, _(L"WxStaticText5"));
@@ -655,3 +662,48 @@ void CardipolDlg::OcultaTabulacion()
     WxGrid2->Show(false);
     WxButton8->Show(false);
 }
+
+// --- disabled colours -------------------------------------------------------------
+
+namespace
+{
+// Under GTK a control with its own text colour keeps it when disabled, so the
+// red "Error en:" or the blue x field would look as live as enabled ones. A
+// style sheet for the screen greys the disabled state of the controls named
+// here. The GTK calls are looked up in the running process, which the toolkit
+// has linked against GTK (the build has no GTK headers); without them the
+// controls keep the toolkit's look.
+const char* const kNombreGris = "cardipol-gris-inactivo";
+
+void GrisCuandoInactivo(wxWindow* control)
+{
+    using NuevaHoja = void* (*)();
+    using CargaHoja = int (*)(void*, const char*, long, void*);
+    using Pantalla = void* (*)();
+    using AnadeHoja = void (*)(void*, void*, unsigned);
+    using PonNombre = void (*)(void*, const char*);
+    const unsigned kPrioridadUsuario = 800;  // above the toolkit's per-control colours
+
+    static const bool hojaPuesta = [] {
+        auto nueva = reinterpret_cast<NuevaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+        auto carga = reinterpret_cast<CargaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+        auto pantalla = reinterpret_cast<Pantalla>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+        auto anade = reinterpret_cast<AnadeHoja>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+        if (!nueva || !carga || !pantalla || !anade || !pantalla())
+            return false;
+        const wxColour gris = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+        const wxString hoja = wxString::Format("#%s:disabled { color: %s; }", kNombreGris,
+                                               gris.GetAsString(wxC2S_CSS_SYNTAX));
+        void* proveedor = nueva();
+        const wxScopedCharBuffer texto = hoja.utf8_str();
+        if (!proveedor || !carga(proveedor, texto.data(), static_cast<long>(texto.length()), nullptr))
+            return false;
+        anade(pantalla(), proveedor, kPrioridadUsuario);
+        return true;
+    }();
+
+    auto ponNombre = reinterpret_cast<PonNombre>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
+    if (hojaPuesta && ponNombre && control->GetHandle())
+        ponNombre(control->GetHandle(), kNombreGris);
+}
+} // namespace

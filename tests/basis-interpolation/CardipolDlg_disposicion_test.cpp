@@ -1,3 +1,8 @@
+#include <dlfcn.h>
+
+#include <wx/settings.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -296,4 +301,74 @@ TEST_F(Disposicion, TablaDeEventos)
     EXPECT_EQ(i, sizeof esperadas / sizeof esperadas[0]);
 }
 
+} // namespace
+
+namespace
+{
+// The colour GTK draws a control's text with in its present state, or an
+// invalid colour when the GTK calls cannot be found in the process. The theme
+// fades text fields between states: the colour is read once the fade is over.
+wxColour ColorDibujado(wxWindow* w)
+{
+    wxStopWatch reloj;
+    while (reloj.Time() < 400)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    struct Rgba
+    {
+        double r, g, b, a;
+    };
+    using Contexto = void* (*)(void*);
+    using Estado = unsigned (*)(void*);
+    using Color = void (*)(void*, unsigned, Rgba*);
+    auto contexto = reinterpret_cast<Contexto>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
+    auto estado = reinterpret_cast<Estado>(dlsym(RTLD_DEFAULT, "gtk_style_context_get_state"));
+    auto color = reinterpret_cast<Color>(dlsym(RTLD_DEFAULT, "gtk_style_context_get_color"));
+    if (!contexto || !estado || !color || !w->GetHandle())
+        return wxColour();
+    void* c = contexto(w->GetHandle());
+    Rgba v{};
+    // as in a window that has the focus: without a window manager the test's
+    // dialog stays in the backdrop state
+    const unsigned kFondo = 1u << 6;
+    color(c, estado(c) & ~kFondo, &v);
+    return wxColour(static_cast<unsigned char>(v.r * 255 + 0.5), static_cast<unsigned char>(v.g * 255 + 0.5),
+                    static_cast<unsigned char>(v.b * 255 + 0.5));
+}
+
+using Colores = PruebaCardipol;
+
+// A control with its own text colour shows it while enabled and greys when
+// disabled, as any disabled control does.
+TEST_F(Colores, ColorPropioSoloActivo)
+{
+    struct Caso
+    {
+        const char* nombre;
+        wxColour propio;
+    };
+    const Caso casos[] = {
+        {"WxStaticText11", wxColour(255, 0, 0)},
+        {"WxEdit2", wxColour(0, 0, 255)},
+        {"WxEdit3", wxColour(128, 0, 0)},
+    };
+    const wxColour gris = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nombre);
+        wxWindow* w = dlg->FindWindow(c.nombre);
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->IsEnabled());
+        const wxColour inactivo = ColorDibujado(w);
+        ASSERT_TRUE(inactivo.IsOk()) << "no GTK in the process";
+        EXPECT_EQ(inactivo, gris);
+        EXPECT_EQ(w->GetForegroundColour(), c.propio) << "the control keeps its own colour";
+        w->Enable(true);
+        EXPECT_EQ(ColorDibujado(w), c.propio);
+        w->Enable(false);
+        EXPECT_EQ(ColorDibujado(w), gris);
+    }
+}
 } // namespace
