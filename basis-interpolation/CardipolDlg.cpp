@@ -354,15 +354,11 @@ void CardipolDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit5));
     const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit6));
 
-    // An increment that never passes Hasta, or a table too long to write, is refused.
-    if (!IncrementoAceptable(desde, hasta, incremento, kToleranciaTabla))
-    {
-        WxMessageDialog3->ShowModal();
-        return;
-    }
-    const ResultadoTabla hecha = TabularFuncion(
+    // An increment that never passes Hasta, or a table too long to write, is
+    // refused before anything is written: the grid stays cleared.
+    const ResultadoTabla tabla = TabularFuncion(
         WxGrid2, desde, hasta, incremento, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
-    if (!hecha.hecha)
+    if (!tabla.hecha)
         WxMessageDialog3->ShowModal();
 }
 
