@@ -156,6 +156,11 @@ TEST_F(Disposicion, MarcoDelDialogo)
     EXPECT_FALSE(estilo & wxRESIZE_BORDER);
     EXPECT_FALSE(estilo & wxMAXIMIZE_BOX);
 
+    // centred for 910 x 488, and the fit keeps that top-left corner
+    const wxRect pantalla = wxGetClientDisplayRect();
+    EXPECT_EQ(dlg->GetPosition(), wxPoint(pantalla.x + (pantalla.width - 910) / 2,
+                                          pantalla.y + (pantalla.height - 488) / 2));
+
     const wxIconBundle iconos = dlg->GetIcons();
     ASSERT_EQ(iconos.GetIconCount(), 1u);
     EXPECT_EQ(iconos.GetIconByIndex(0).GetWidth(), 100);
