@@ -120,21 +120,22 @@ wxString FormatoEntero(int valor)
 
 // --- tabulation ---------------------------------------------------------------
 
-bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia)
+bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia,
+                         int maxFilas)
 {
     if (!std::isfinite(desde) || !std::isfinite(hasta) || !std::isfinite(incremento))
         return false;
     if (!(incremento > 0.0) || !(desde + incremento > desde))
         return false;
     (void)tolerancia;  // the count is that of the plain x <= Hasta test
-    return (hasta - desde) / incremento + 1.0 <= kMaxFilasTabla;
+    return (hasta - desde) / incremento + 1.0 <= maxFilas;
 }
 
 ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,
                               const std::function<double(double)>& f, const OpcionesTabla& op)
 {
     ResultadoTabla r;
-    if (!IncrementoAceptable(desde, hasta, incremento, op.tolerancia))
+    if (!IncrementoAceptable(desde, hasta, incremento, op.tolerancia, op.maxFilas))
         return r;
     r.hecha = true;
 
@@ -185,7 +186,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
         ++fila;
         const double siguiente = x + incremento;
         // Near a power of two the sum can stop moving x even though the first step moved it.
-        if (!(siguiente > x) || fila >= kMaxFilasTabla)
+        if (!(siguiente > x) || fila >= op.maxFilas)
             break;
         x = siguiente;
         if (!(x <= hasta + op.tolerancia))

@@ -62,12 +62,16 @@ wxString FormatoEntero(int valor);
 
 // --- tabulation ---------------------------------------------------------------
 
+// Largest table a tabulation writes unless its caller allows more.
+constexpr int kMaxFilasTabla = 100000;
+
 struct OpcionesTabla
 {
     int decimalesX;            // 5 or 4
     int decimalesValor;        // 9 or 7
     double tolerancia;         // 1e-07, or 0.0 for the plain x <= Hasta test
     bool marcaNoFinitos;       // true: NaN and infinities written "Error"
+    int maxFilas = kMaxFilasTabla;
 };
 
 struct ResultadoTabla
@@ -77,12 +81,10 @@ struct ResultadoTabla
     int filasError = 0;        // rows written "Error"
 };
 
-// Largest table a tabulation will write.
-constexpr int kMaxFilasTabla = 100000;
-
 // True when Desde, Hasta and Incremento are finite, the increment moves x
-// forward and the table has at most kMaxFilasTabla rows.
-bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia);
+// forward and the table has at most maxFilas rows ((Hasta - Desde) / Incremento + 1).
+bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia,
+                         int maxFilas = kMaxFilasTabla);
 
 // Steps 2..6 of the tabulation: trims the grid back to 14 rows, colours,
 // titles "x" and "f(x)", then one row per value while x <= Hasta + tolerancia.

@@ -609,7 +609,8 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         return;   // n mode: a gap is silent
 
     const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    const OpcionesTabla opciones{5, 9, 1e-07, true};
+    // n sub-intervals, up to the largest n accepted, take n + 1 rows.
+    const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
     const ResultadoTabla tabla = TabularFuncion(
         WxGrid1, a, b, h, [&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, opciones);
     if (!tabla.hecha)

@@ -219,6 +219,24 @@ TEST_F(SumareaTabular, CrecimientoYRecorte)
     }
 }
 
+// The largest n accepted, 100000 sub-intervals, takes its 100001 rows; one more is refused.
+TEST_F(SumareaTabular, ElMayorNSeTabulaEntero)
+{
+    wxGrid* g = Rejilla();
+    Funcion("x", "0", "100000", "1");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Mensajes(), std::vector<wxString>{});
+    ASSERT_EQ(g->GetNumberRows(), 100001);
+    EXPECT_EQ(Celda(g, 100000, 0), "100000.00000");
+    EXPECT_EQ(Paneles(dlg), "110");  // even, not a multiple of 3
+
+    Pulsa(dlg, "WxButton6");
+    Funcion("x", "0", "100001", "1");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Mensajes(), Cajas({4}));
+    EXPECT_EQ(Paneles(dlg), "000");
+}
+
 // The gap warning leaves the grid trimmed, titled and empty.
 TEST_F(SumareaTabular, BrechaDejaLaRejillaRecortadaYVacia)
 {
