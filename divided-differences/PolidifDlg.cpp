@@ -1,5 +1,7 @@
 #include "PolidifDlg.h"
 
+#include <algorithm>
+
 #include <dlfcn.h>
 
 #include <wx/icon.h>
@@ -199,7 +201,7 @@ void PolidifDlg::CreateGUIControls()
 
     wxArrayString decimales;
     for (int d = 2; d <= 12; ++d)
-        decimales.Add(FormatoEntero(d));
+        decimales.Add(wxGetTranslation(FormatoEntero(d)));
     WxChoice3 = new wxChoice(this, ID_WXCHOICE3, wxPoint(733, 59), wxSize(35, 28), decimales, 0,
                              wxDefaultValidator, _(L"WxChoice3"));
     WxChoice3->Enable(false);
@@ -364,7 +366,7 @@ void PolidifDlg::CreateGUIControls()
 
     wxArrayString puntos;
     for (int k = 3; k <= 10; ++k)
-        puntos.Add(FormatoEntero(k));
+        puntos.Add(wxGetTranslation(FormatoEntero(k)));
     WxChoice2 = new wxChoice(this, ID_WXCHOICE2, wxPoint(836, 54), wxSize(35, 28), puntos, 0,
                              wxDefaultValidator, _(L"WxChoice2"));
     WxChoice2->SetFont(FuenteNormal());
@@ -688,6 +690,7 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
     for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
         todas.push_back(c);
     AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla, [this] {
+        AcotaTablaPuntos();
         AjustaDialogo(this);
         WxChoice1->Enable(false);
         WxButton1->Enable(true);
@@ -898,6 +901,26 @@ void PolidifDlg::MuestraPolinomio()
     const int decimales = DecimalesElegidos(WxChoice3, 2);
     TextoPolinomio(WxEdit1, P, filas - 1, decimales);
     WxButton10->Enable(true);
+}
+
+void PolidifDlg::AcotaTablaPuntos()
+{
+    // Fitted to nine or ten points the grids would cover the fit table and the
+    // evaluation row, so that no run could be named: there they scroll instead.
+    const int margen = 3;
+    const int derecha = WxGrid2->GetPosition().x - margen;
+    const int abajo = WxStaticText1->GetPosition().y - margen;
+    for (wxGrid* grid : {WxGrid1, WxGrid3})
+    {
+        const wxRect r = grid->GetRect();
+        const wxSize acotado(std::min(r.width, derecha - r.x), std::min(r.height, abajo - r.y));
+        if (acotado != r.GetSize())
+        {
+            grid->SetSize(acotado);
+            // the fit took the scroll bars away; this gives them back
+            grid->SetMargins(0, 0);
+        }
+    }
 }
 
 void PolidifDlg::TitulosPuntos()

@@ -163,6 +163,8 @@ private:
     std::vector<double> ConstruyePolinomio(Evaluar& ev, int primero, int filas);
     // "Polinomio" and the decimal choice share every step.
     void MuestraPolinomio();
+    // Keeps the fitted point grids clear of the fit table and the evaluation row.
+    void AcotaTablaPuntos();
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").
     void TitulosPuntos();
     // Text of a grid cell or field, the empty text for a cell that is not there.

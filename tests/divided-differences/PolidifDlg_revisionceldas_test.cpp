@@ -91,3 +91,36 @@ TEST_F(PruebaPolidif, MasPuntosVaciaElTramo)
     EXPECT_TRUE(Habilitado(dlg, "WxButton6"));
     EXPECT_FALSE(Habilitado(dlg, "WxButton10"));
 }
+
+// "Evaluar" and "Tabular" check the run as "Polinomio" does, before anything changes.
+TEST_F(PruebaPolidif, EvaluarYTabularRevisanElTramo)
+{
+    UnoMasXCuadrado();
+    Escribe(dlg, "WxEdit2", wxT("2"));
+    Pulsa(dlg, "WxButton7");
+    Pulsa(dlg, "WxButton8");
+    Pulsa(dlg, "WxButton10");
+    Escribe(dlg, "WxEdit4", wxT("0"));
+    Escribe(dlg, "WxEdit5", wxT("1"));
+    Escribe(dlg, "WxEdit6", wxT("1"));
+    Pulsa(dlg, "WxButton11");
+    Escribe(dlg, "WxEdit2", wxT("3"));
+    EditaCelda(GridX(), 2, 0, wxT("2y"));
+    cajas.limpia();
+    for (const char* boton : {"WxButton7", "WxButton11"})
+    {
+        SCOPED_TRACE(boton);
+        const std::vector<wxString> antes = Estado();
+        Pulsa(dlg, boton);
+        EXPECT_EQ(Mensajes(), Textos({"Error de Sintaxis en valores de x"}));
+        EXPECT_EQ(Texto(dlg, "WxEdit8"), wxT("(2) "));
+        std::vector<wxString> despues = Estado();
+        int distintas = 0;
+        for (std::size_t i = 0; i < antes.size(); ++i)
+            distintas += antes[i] != despues[i];
+        EXPECT_EQ(distintas, boton == std::string("WxButton7") ? 2 : 0);  // the list was already there
+        cajas.limpia();
+    }
+    EXPECT_EQ(Texto(dlg, "WxEdit3"), wxString());
+    EXPECT_EQ(Celda(GridTabla(), 1, 1), wxT("2.0000000"));
+}

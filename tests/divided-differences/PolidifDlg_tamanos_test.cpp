@@ -2,8 +2,10 @@
 
 namespace
 {
-// A fitted grid is as large as its labels and cells.
-void CompruebaGridAjustado(wxGrid* g)
+// A fitted grid is as large as its labels and cells; given a limit (the point
+// grids: the fit table's left and the evaluation row's top) it stops short of
+// it and scrolls over the rest.
+void CompruebaGridAjustado(wxGrid* g, const wxPoint* limite = nullptr)
 {
     int ancho = g->GetRowLabelSize();
     for (int k = 0; k < g->GetNumberCols(); ++k)
@@ -11,7 +13,22 @@ void CompruebaGridAjustado(wxGrid* g)
     int alto = g->GetColLabelSize();
     for (int r = 0; r < g->GetNumberRows(); ++r)
         alto += g->GetRowSize(r);
-    EXPECT_EQ(g->GetClientSize(), wxSize(ancho, alto));
+    const wxRect r = g->GetRect();
+    if (!limite || (r.x + ancho < limite->x && r.y + alto < limite->y))
+    {
+        EXPECT_EQ(g->GetClientSize(), wxSize(ancho, alto));
+    }
+    else
+    {
+        EXPECT_LT(r.GetRight(), limite->x);
+        EXPECT_LT(r.GetBottom(), limite->y);
+        EXPECT_GE(r.GetRight(), std::min(r.x + ancho, limite->x) - 6);
+        EXPECT_GE(r.GetBottom(), std::min(r.y + alto, limite->y) - 6);
+        // every cell can still be scrolled to
+        const wxSize celdas = g->GetGridWindow()->GetVirtualSize();
+        EXPECT_GE(celdas.x, ancho - g->GetRowLabelSize());
+        EXPECT_GE(celdas.y, alto - g->GetColLabelSize());
+    }
     // sized for the sample number, then emptied
     for (int k = 0; k < g->GetNumberCols(); ++k)
     {
@@ -25,6 +42,11 @@ class PruebaTamanos : public PruebaPolidif
 {
 protected:
     void CompruebaDialogoAjustado() { EXPECT_EQ(dlg->GetClientSize(), Ocupado()); }
+    // Where the point grids must stop: the fit table and the evaluation row.
+    wxPoint Limite()
+    {
+        return wxPoint(GridAjuste()->GetPosition().x, dlg->FindWindow("WxStaticText1")->GetPosition().y);
+    }
 };
 
 // Each number of points grows the point grids; "Mas puntos" takes them back.
@@ -45,8 +67,9 @@ TEST_F(PruebaTamanos, NumeroDePuntosYMasPuntos)
         EXPECT_EQ(GridY()->GetNumberCols(), puntos);
         EXPECT_EQ(GridX()->GetNumberRows(), puntos);
         EXPECT_EQ(GridX()->GetNumberCols(), 1);
-        CompruebaGridAjustado(GridY());
-        CompruebaGridAjustado(GridX());
+        const wxPoint limite = Limite();
+        CompruebaGridAjustado(GridY(), &limite);
+        CompruebaGridAjustado(GridX(), &limite);
         CompruebaDialogoAjustado();
         EXPECT_EQ(TituloColumna(GridX(), 0), wxT("x"));
         EXPECT_EQ(TituloColumna(GridY(), 0), wxT("y"));
