@@ -266,6 +266,10 @@ TEST_F(PruebaPolidif, DialogoAjustadoALoVisible)
     EXPECT_GE(cliente.y, abajo);
     EXPECT_LE(cliente.x - derecha, 20);
     EXPECT_LE(cliente.y - abajo, 20);
+    // centred for 1171 x 488, and the fits keep that top-left corner
+    const wxRect pantalla = wxGetClientDisplayRect();
+    EXPECT_EQ(dlg->GetPosition(), wxPoint(pantalla.x + (pantalla.width - 1171) / 2,
+                                          pantalla.y + (pantalla.height - 488) / 2));
     EXPECT_FALSE(dlg->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(dlg->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(dlg->HasFlag(wxMINIMIZE_BOX));
