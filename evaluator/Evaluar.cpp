@@ -622,9 +622,19 @@ enum Codigo : uint8_t
 {
     SUMA, RESTA, PRODUCTO, COCIENTE, POTENCIA,
     SENO, COSENO, TANGENTE, ABSOLUTO, ARCOSENO, ARCOCOSENO, ARCOTANGENTE,
-    LOGARITMO, TECHO, EXPONENCIAL, RAIZ, RAIZCUBICA, SALTA,
+    LOGARITMO, TECHO, EXPONENCIAL, RAIZ, RAIZCUBICA,
+    CON_GRUPO,  // added to a code: the next step is "this + 0.0"
+    SALTA = 2 * CON_GRUPO,
 };
 }  // namespace
+
+const std::vector<Pieza_Ejecuta>& Evaluar::PiezasEjecucion()
+{
+    if (!memoria.empty())
+        for (size_t k = 0; k < piezasEjecucion.size(); ++k)
+            piezasEjecucion[k].setValorPieza(memoria[basePasos + k]);
+    return piezasEjecucion;
+}
 
 void Evaluar::Prepara()
 {
@@ -635,7 +645,6 @@ void Evaluar::Prepara()
     if (n == 0)
         return;
 
-    std::vector<double> constantes;
     for (const Pieza_Ejecuta& p : piezasEjecucion)
     {
         const int tipos[2] = {p.getTipoOperA(), p.getTipoOperB()};
@@ -668,13 +677,14 @@ void Evaluar::Prepara()
         return siguienteConstante++;
     };
 
+    int ultimo = -1;  // slot the previous instruction wrote last, -1 after a skipped step
     for (int k = 0; k < n; ++k)
     {
         const Pieza_Ejecuta& p = piezasEjecucion[k];
         Instruccion in;
         in.a = Hueco(p.getTipoOperA(), p.getNumeroA(), p.getVariableA(), p.getAcumulaA());
         in.b = Hueco(p.getTipoOperB(), p.getNumeroB(), p.getVariableB(), p.getAcumulaB());
-        in.grupo = 0;
+        in.previo = static_cast<uint8_t>((in.a == ultimo ? 1 : 0) | (in.b == ultimo ? 2 : 0));
         const int f = p.getFuncion();
         if (f > 13)
             in.op = SALTA;
@@ -696,25 +706,17 @@ void Evaluar::Prepara()
                                                   TECHO,     EXPONENCIAL,  RAIZ,       RAIZCUBICA};
             in.op = funciones[f];
         }
-        // A following "this step + 0.0" runs in the same instruction.
         if (in.op != SALTA && k + 1 < n)
         {
             const Pieza_Ejecuta& q = piezasEjecucion[k + 1];
             if (q.getFuncion() == 0 && q.getOperador() == '+' && q.getTipoOperA() == 7 && q.getAcumulaA() == k &&
                 q.getTipoOperB() == 5 && q.getNumeroB() == 0.0 && !std::signbit(q.getNumeroB()))
             {
-                in.grupo = 1;
+                in.op = static_cast<uint8_t>(in.op + CON_GRUPO);
                 ++k;
             }
         }
-        // The value the previous instruction left last needs no trip through memory.
-        in.previo = 0;
-        if (!programa.empty())
-        {
-            const int ultimo = basePasos + k - (in.grupo ? 1 : 0) - 1;
-            if (programa.back().op != SALTA)
-                in.previo = static_cast<uint8_t>((in.a == ultimo ? 1 : 0) | (in.b == ultimo ? 2 : 0));
-        }
+        ultimo = in.op == SALTA ? -1 : basePasos + k;
         programa.push_back(in);
     }
 }
@@ -726,10 +728,8 @@ double Evaluar::Calcular()
     if (pasoAPaso)
         return CalcularPasoAPaso();
 
-    double* m = memoria.data();
-    Pieza_Ejecuta* pasos = piezasEjecucion.data();
-    double* valorPaso = m + basePasos;
-    int k = 0;  // step number of the instruction
+    double* const m = memoria.data();
+    double* destino = m + basePasos;  // the value slot of the instruction's first step
     double v = 0.0;
     for (const Instruccion& in : programa)
     {
@@ -738,67 +738,55 @@ double Evaluar::Calcular()
             return a;
         const double previo = v;
         double b;
+// Operand B is resolved and tested only by the operator steps.
+#define EVALUAR_B                                      \
+    b = (in.previo & 2) ? previo : m[in.b];            \
+    if (!std::isfinite(b))                             \
+        return b;
+#define EVALUAR_CASO(codigo, calculo)                  \
+    case codigo:                                       \
+        calculo;                                       \
+        *destino++ = v;                                \
+        continue;                                      \
+    case codigo + CON_GRUPO:                           \
+        calculo;                                       \
+        break;
         switch (in.op)
         {
-        case SUMA:
-            b = (in.previo & 2) ? previo : m[in.b];
-            if (!std::isfinite(b))
-                return b;
-            v = a + b;
-            break;
-        case RESTA:
-            b = (in.previo & 2) ? previo : m[in.b];
-            if (!std::isfinite(b))
-                return b;
-            v = a - b;
-            break;
-        case PRODUCTO:
-            b = (in.previo & 2) ? previo : m[in.b];
-            if (!std::isfinite(b))
-                return b;
-            v = a * b;
-            break;
-        case COCIENTE:
-            b = (in.previo & 2) ? previo : m[in.b];
-            if (!std::isfinite(b))
-                return b;
-            v = a / b;
-            break;
-        case POTENCIA:
-            b = (in.previo & 2) ? previo : m[in.b];
-            if (!std::isfinite(b))
-                return b;
-            v = std::pow(a, b);
-            break;
-        case SENO: v = std::sin(a); break;
-        case COSENO: v = std::cos(a); break;
-        case TANGENTE: v = std::tan(a); break;
-        case ABSOLUTO: v = std::fabs(a); break;
-        case ARCOSENO: v = std::asin(a); break;
-        case ARCOCOSENO: v = std::acos(a); break;
-        case ARCOTANGENTE: v = std::atan(a); break;
-        case LOGARITMO: v = std::log(a); break;
-        case TECHO: v = std::ceil(a); break;
-        case EXPONENCIAL: v = std::exp(a); break;
-        case RAIZ: v = std::sqrt(a); break;
-        case RAIZCUBICA: v = std::cbrt(a); break;
-        case SALTA: ++k; continue;  // code 15: never computed
-        default: __builtin_unreachable();
+            EVALUAR_CASO(SUMA, EVALUAR_B v = a + b)
+            EVALUAR_CASO(RESTA, EVALUAR_B v = a - b)
+            EVALUAR_CASO(PRODUCTO, EVALUAR_B v = a * b)
+            EVALUAR_CASO(COCIENTE, EVALUAR_B v = a / b)
+            EVALUAR_CASO(POTENCIA, EVALUAR_B v = std::pow(a, b))
+            EVALUAR_CASO(SENO, v = std::sin(a))
+            EVALUAR_CASO(COSENO, v = std::cos(a))
+            EVALUAR_CASO(TANGENTE, v = std::tan(a))
+            EVALUAR_CASO(ABSOLUTO, v = std::fabs(a))
+            EVALUAR_CASO(ARCOSENO, v = std::asin(a))
+            EVALUAR_CASO(ARCOCOSENO, v = std::acos(a))
+            EVALUAR_CASO(ARCOTANGENTE, v = std::atan(a))
+            EVALUAR_CASO(LOGARITMO, v = std::log(a))
+            EVALUAR_CASO(TECHO, v = std::ceil(a))
+            EVALUAR_CASO(EXPONENCIAL, v = std::exp(a))
+            EVALUAR_CASO(RAIZ, v = std::sqrt(a))
+            EVALUAR_CASO(RAIZCUBICA, v = std::cbrt(a))
+        case SALTA:
+            ++destino;  // code 15: never computed
+            continue;
+        default:
+            __builtin_unreachable();
         }
-        valorPaso[k] = v;
-        pasos[k].setValorPieza(v);
-        ++k;
-        if (in.grupo)
-        {
-            if (!std::isfinite(v))
-                return v;
-            v = v + 0.0;
-            valorPaso[k] = v;
-            pasos[k].setValorPieza(v);
-            ++k;
-        }
+#undef EVALUAR_CASO
+#undef EVALUAR_B
+        // The group step: its operand is the value just computed, plus 0.0.
+        destino[0] = v;
+        if (!std::isfinite(v))
+            return v;
+        v = v + 0.0;
+        destino[1] = v;
+        destino += 2;
     }
-    return pasos[piezasEjecucion.size() - 1].getValorPieza();
+    return m[basePasos + piezasEjecucion.size() - 1];
 }
 
 // The steps exactly as listed, for lists with operands of other kinds.
@@ -808,6 +796,7 @@ double Evaluar::CalcularPasoAPaso()
     if (n == 0)
         return std::numeric_limits<double>::quiet_NaN();
 
+    PiezasEjecucion();  // the step values, where a program keeps them in its slots
     Pieza_Ejecuta* pasos = piezasEjecucion.data();
     double a = 0.0, b = 0.0;
     for (size_t k = 0; k < n; ++k)
@@ -869,6 +858,8 @@ double Evaluar::CalcularPasoAPaso()
             }
         }
         paso.setValorPieza(valor);
+        if (!memoria.empty())
+            memoria[basePasos + k] = valor;
     }
     return pasos[n - 1].getValorPieza();
 }

@@ -30,7 +30,8 @@ public:
     double Calcular();
 
     // Read-only views for tests and the fuzzer; the dialogs never need them.
-    const std::vector<Pieza_Ejecuta>& PiezasEjecucion() const { return piezasEjecucion; }
+    // The steps with the values the last Calcular left in them.
+    const std::vector<Pieza_Ejecuta>& PiezasEjecucion();
     // The tokens still linked, in order (one piece after a successful Analizar).
     std::vector<Pieza_Simple> PiezasSimples() const;
 
@@ -96,14 +97,13 @@ private:
     bool invalida = false;
 
     // The steps again, as Calcular runs them: operands are slots of one array
-    // (variables, then constants, then step values) and a group's "+ 0" step rides
-    // along with the step before it. Built once per compilation.
+    // (variables, then constants, then the steps' values, which live there) and a
+    // group's "+ 0" step rides along with the step before it. Built once per compilation.
     struct Instruccion
     {
         int32_t a;
         int32_t b;
-        uint8_t op;
-        uint8_t grupo;   // the next step is "this + 0.0"
+        uint8_t op;      // the operation; the upper half of the codes also does the group step
         uint8_t previo;  // bit 1: A, bit 2: B is the value the instruction before just computed
     };
     std::vector<Instruccion> programa;
