@@ -53,4 +53,37 @@ inline wxString Caja11() { return U("No se encontraron raices"); }
 inline wxString Caja12() { return U("Primera Raíz"); }
 inline wxString Caja13() { return U("Última Raíz"); }
 
+// Checks the caption and the style of every recorded box against the
+// dialog's own list: "Error" or "Información", an OK button, centred or not.
+inline void CajasComoSeCrearon(const std::vector<Caja>& registradas)
+{
+    struct Esperada
+    {
+        wxString mensaje;
+        const char* titulo;
+        bool centrada;
+    };
+    const Esperada lista[] = {
+        {Caja1(), "Error", false},        {Caja2(), "Información", true},
+        {Caja3(), "Error", true},         {Caja4(), "Información", false},
+        {Caja5(), "Información", false},  {Caja6(), "Información", false},
+        {Caja7(), "Información", false},  {Caja8(), "Información", true},
+        {Caja9(), "Información", true},   {Caja10(), "Información", true},
+        {Caja11(), "Información", true},  {Caja12(), "Información", true},
+        {Caja13(), "Información", true},
+    };
+    for (const Caja& c : registradas)
+    {
+        const Esperada* e = nullptr;
+        for (const Esperada& l : lista)
+            if (l.mensaje == c.mensaje)
+                e = &l;
+        ASSERT_NE(e, nullptr) << "a box of no known text: " << c.mensaje;
+        EXPECT_EQ(c.titulo, U(e->titulo)) << c.mensaje;
+        EXPECT_TRUE(c.estilo & wxOK) << c.mensaje;
+        EXPECT_FALSE(c.estilo & (wxCANCEL | wxYES_NO)) << c.mensaje;
+        EXPECT_EQ((c.estilo & wxCENTRE) != 0, e->centrada) << c.mensaje;
+    }
+}
+
 #endif

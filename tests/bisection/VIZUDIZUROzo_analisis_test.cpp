@@ -79,6 +79,7 @@ TEST_F(Analisis, TabularRefusesFaultyFieldsAndIncrements)
         Llena({{"WxEdit1", c.f}, {"WxEdit5", c.desde}, {"WxEdit6", c.hasta}, {"WxEdit7", c.inc}});
         Pulsa(dlg, "WxButton2");
         EXPECT_EQ(Mensajes(), c.cajas);
+        CajasComoSeCrearon(cajas.cajas());
         // the grid stays cleared, the browser disabled, "Buscar Raices" as it was
         for (int col = 0; col < 2; ++col)
             EXPECT_EQ(Columna(Tabla(), col), std::vector<wxString>(Tabla()->GetNumberRows()));
@@ -87,12 +88,6 @@ TEST_F(Analisis, TabularRefusesFaultyFieldsAndIncrements)
         EXPECT_EQ(Habilitado(dlg, "WxEdit14"), c.explicacion);
         EXPECT_EQ(Habilitado(dlg, "WxStaticText18"), c.explicacion);
         EXPECT_EQ(Texto(dlg, "WxEdit14").empty(), !c.explicacion);
-    }
-    // the boxes of this panel are centred information boxes
-    for (const Caja& c : cajas.cajas())
-    {
-        EXPECT_EQ(c.titulo, U("Información"));
-        EXPECT_TRUE(c.estilo & wxCENTRE);
     }
 }
 
@@ -225,6 +220,7 @@ TEST_F(Analisis, BuscarRaicesAndTheBracketBrowser)
         // past the last: the last again, then "Última Raíz"
         Gira(dlg, "WxSpinButton1", n + 1);
         EXPECT_EQ(Mensajes(), std::vector<wxString>{Caja13()});
+        CajasComoSeCrearon(cajas.cajas());
         EXPECT_EQ(giro->GetValue(), n);
         EXPECT_EQ(Texto(dlg, "WxEdit10"), wxString::Format("%d", n));
         EXPECT_EQ(Texto(dlg, "WxEdit8"), c.corchetes[n - 1].first);
@@ -234,6 +230,7 @@ TEST_F(Analisis, BuscarRaicesAndTheBracketBrowser)
         cajas.limpia();
         Gira(dlg, "WxSpinButton1", 0);
         EXPECT_EQ(Mensajes(), std::vector<wxString>{Caja12()});
+        CajasComoSeCrearon(cajas.cajas());
         EXPECT_EQ(giro->GetValue(), 1);
         EXPECT_EQ(Texto(dlg, "WxEdit10"), "1");
         EXPECT_EQ(Texto(dlg, "WxEdit8"), c.corchetes[0].first);
@@ -258,7 +255,7 @@ TEST_F(Analisis, NoRootsFound)
     EXPECT_EQ(Mensajes(), std::vector<wxString>{Caja11()});
     EXPECT_EQ(Texto(dlg, "WxEdit11"), "");
     NavegadorHabilitado(dlg, false);
-    EXPECT_EQ(cajas.cajas().at(0).titulo, U("Información"));
+    CajasComoSeCrearon(cajas.cajas());
 }
 
 TEST_F(Analisis, GridEditedAfterTheSearch)

@@ -38,6 +38,7 @@ TEST_F(Calcular, FieldChecksShowTheirBoxesInFieldOrder)
         Llena({{"WxEdit1", c.f}, {"WxEdit2", c.x1}, {"WxEdit3", c.x2}, {"WxEdit4", c.emp}});
         Pulsa(dlg, "WxButton1");
         EXPECT_EQ(Mensajes(), c.cajas);
+        CajasComoSeCrearon(cajas.cajas());
         // nothing computed
         for (int col = 0; col < 8; ++col)
             EXPECT_EQ(Columna(Iteraciones(), col), std::vector<wxString>(10));
@@ -55,34 +56,6 @@ TEST_F(Calcular, FieldChecksShowTheirBoxesInFieldOrder)
         {
             EXPECT_EQ(Texto(dlg, "WxEdit14"), "");
         }
-    }
-}
-
-TEST_F(Calcular, BoxCaptionsAndStyles)
-{
-    Pulsa(dlg, "WxButton1");   // the four "Inserte" boxes
-    Llena({{"WxEdit1", "x+"}, {"WxEdit2", "1+"}, {"WxEdit3", "2"}, {"WxEdit4", "1"}});
-    Pulsa(dlg, "WxButton1");   // the two syntax boxes
-    const auto& c = cajas.cajas();
-    ASSERT_EQ(c.size(), 6u);
-    struct Esperada
-    {
-        wxString mensaje, titulo;
-        bool centrada;
-    };
-    const Esperada esperadas[] = {
-        {Caja4(), U("Información"), false}, {Caja5(), U("Información"), false},
-        {Caja6(), U("Información"), false}, {Caja7(), U("Información"), false},
-        {Caja1(), U("Error"), false},       {Caja3(), U("Error"), true},
-    };
-    for (size_t i = 0; i < c.size(); ++i)
-    {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(c[i].mensaje, esperadas[i].mensaje);
-        EXPECT_EQ(c[i].titulo, esperadas[i].titulo);
-        EXPECT_TRUE(c[i].estilo & wxOK);
-        EXPECT_FALSE(c[i].estilo & (wxCANCEL | wxYES_NO));
-        EXPECT_EQ((c[i].estilo & wxCENTRE) != 0, esperadas[i].centrada);
     }
 }
 

@@ -65,8 +65,7 @@ TEST_F(Entradas, LongTextsOfAnyBytesInEveryField)
             Pulsa(dlg, c.boton);
             EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
             // each box is one of the dialog's own
-            for (const wxString& m : Mensajes())
-                EXPECT_TRUE(m.StartsWith("Inserte") || m.StartsWith("Error de Sintaxis")) << m;
+            CajasComoSeCrearon(cajas.cajas());
             cajas.limpia();
         }
     }

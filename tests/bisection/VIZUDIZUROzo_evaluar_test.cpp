@@ -53,6 +53,7 @@ TEST_F(Evaluacion, EvaluarAndOtroValor)
         Llena({{"WxEdit1", c.f}, {"WxEdit12", c.x}});
         Pulsa(dlg, "WxButton7");
         EXPECT_EQ(Mensajes(), c.cajas);
+        CajasComoSeCrearon(cajas.cajas());
         EXPECT_EQ(Texto(dlg, "WxEdit13"), c.resultado ? c.resultado : "");
         ColumnaLista(dlg, c.resultado == nullptr);
         EXPECT_EQ(Habilitado(dlg, "WxEdit14"), c.explicacion);
@@ -67,13 +68,6 @@ TEST_F(Evaluacion, EvaluarAndOtroValor)
             ColumnaLista(dlg, true);
         }
     }
-    // captions and styles of the evaluation's own boxes
-    const auto& c = cajas.cajas();
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0].titulo, U("Error"));
-    EXPECT_FALSE(c[0].estilo & wxCENTRE);
-    EXPECT_EQ(c[1].titulo, U("Información"));
-    EXPECT_TRUE(c[1].estilo & wxCENTRE);
 }
 
 TEST_F(Evaluacion, NuevosDatosBringsBackTheStartingState)
