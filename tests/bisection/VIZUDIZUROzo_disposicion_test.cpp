@@ -239,4 +239,26 @@ TEST_F(Disposicion, WindowFitsTheBisectionArea)
               wxPoint(std::max(pantalla.x, pantalla.x + (pantalla.width - 1128) / 2),
                       std::max(pantalla.y, pantalla.y + (pantalla.height - 539) / 2)));
 }
+TEST_F(Disposicion, NoVisibleControlsOverlap)
+{
+    // at start, and with the panel shown
+    for (bool panel : {false, true})
+    {
+        SCOPED_TRACE(panel ? "panel" : "start");
+        if (panel)
+            Pulsa(dlg, "WxButton4");
+        std::vector<wxWindow*> visibles;
+        for (wxWindow* w : dlg->GetChildren())
+            if (w->IsShown())
+                visibles.push_back(w);
+        // "Siguiente" sits on the spin button's last pixel row: a line of one pixel is no overlap
+        for (size_t i = 0; i < visibles.size(); ++i)
+            for (size_t j = i + 1; j < visibles.size(); ++j)
+            {
+                const wxRect comun = visibles[i]->GetRect().Intersect(visibles[j]->GetRect());
+                EXPECT_TRUE(comun.IsEmpty() || comun.width <= 1 || comun.height <= 1)
+                    << visibles[i]->GetId() << " and " << visibles[j]->GetId();
+            }
+    }
+}
 }  // namespace
