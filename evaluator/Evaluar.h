@@ -25,8 +25,11 @@ public:
     void MensajeSintaxis(int codigo, char* dest);
     // dest needs 6 * strlen(src) + 1 bytes; -1 when the work buffer cannot be had.
     int ArreglaNegativos(char* dest, char* src);
+    // Any bytes are safe; a text that does not reduce to one result leaves no steps.
     void Analizar(char* texto);
+    // Letters a..z only (others are ignored); a letter never set reads 0.0.
     void ValorVariable(char letra, double valor);
+    // Not-a-number when there are no steps; allocates nothing.
     double Calcular();
 
     // Read-only views for tests and the fuzzer; the dialogs never need them.
