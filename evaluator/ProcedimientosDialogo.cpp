@@ -1,6 +1,7 @@
 #include "ProcedimientosDialogo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +93,19 @@ double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x)
 
 namespace
 {
+// An ASCII text as a wxString, widened as it is: no trip through the C locale.
+wxString DesdeAscii(const char* texto, size_t n)
+{
+    wchar_t corto[400];
+    if (n <= sizeof corto / sizeof corto[0])
+    {
+        std::copy(texto, texto + n, corto);
+        return wxString(corto, n);
+    }
+    std::vector<wchar_t> largo(texto, texto + n);
+    return wxString(largo.data(), n);
+}
+
 template <typename... Args>
 wxString Formatea(const char* formato, Args... args)
 {
@@ -101,21 +115,42 @@ wxString Formatea(const char* formato, Args... args)
     if (n < 0)
         return wxString();
     if (static_cast<size_t>(n) < sizeof corto)
-        return wxString::FromAscii(corto, n);
+        return DesdeAscii(corto, static_cast<size_t>(n));
     std::vector<char> largo(static_cast<size_t>(n) + 1);
     std::snprintf(largo.data(), largo.size(), formato, args...);
-    return wxString::FromAscii(largo.data(), n);
+    return DesdeAscii(largo.data(), static_cast<size_t>(n));
 }
 }  // namespace
 
 wxString FormatoNumero(double valor, int precision)
 {
+    // to_chars writes the digits of "%.*f" (both correctly rounded, ties to even)
+    // at a fraction of printf's cost on long numbers; the width 3 pads on the left.
+    if (std::isfinite(valor) && precision >= 0 && precision <= 20)
+    {
+        char texto[400];
+        const std::to_chars_result r =
+            std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, precision);
+        if (r.ec == std::errc())
+        {
+            size_t n = static_cast<size_t>(r.ptr - texto);
+            if (n < 3)
+            {
+                std::memmove(texto + (3 - n), texto, n);
+                std::memset(texto, ' ', 3 - n);
+                n = 3;
+            }
+            return DesdeAscii(texto, n);
+        }
+    }
     return Formatea("%*.*f", 3, precision, valor);
 }
 
 wxString FormatoEntero(int valor)
 {
-    return Formatea("%d", valor);
+    char texto[16];
+    const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, valor);
+    return DesdeAscii(texto, static_cast<size_t>(r.ptr - texto));
 }
 
 // --- tabulation ---------------------------------------------------------------
@@ -131,6 +166,22 @@ bool IncrementoAceptable(double desde, double hasta, double incremento, double t
     return (hasta - desde) / incremento + 1.0 <= maxFilas;
 }
 
+namespace
+{
+// Leaves a cell that already shows the colour through no attribute of its own
+// (a row appended just now): a new attribute per cell costs more than the rest of
+// the row, and the cell looks the same.
+void ColoreaCelda(wxGrid* grid, int fila, int col, const wxColour& color)
+{
+    wxGridCellAttr* propio = grid->GetTable()->GetAttr(fila, col, wxGridCellAttr::Any);
+    if (propio)
+        propio->DecRef();
+    else if (grid->GetDefaultCellTextColour() == color)
+        return;
+    grid->SetCellTextColour(fila, col, color);
+}
+}  // namespace
+
 ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,
                               const std::function<double(double)>& f, const OpcionesTabla& op)
 {
@@ -139,7 +190,32 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
         return r;
     r.hecha = true;
 
-    // Without the batch every inserted row repaints and lays out the grid again.
+    // The values first: the grid then grows once to the rows they need instead of
+    // one notified insert per row past the 14th.
+    struct Punto
+    {
+        double x;
+        double v;
+    };
+    std::vector<Punto> puntos;
+    const double estimadas =
+        std::clamp((hasta - desde) / incremento + 2.0, 1.0, static_cast<double>(std::max(op.maxFilas, 1)));
+    puntos.reserve(static_cast<size_t>(estimadas));
+    double x = desde;
+    for (;;)
+    {
+        puntos.push_back({x, f(x)});
+        const double siguiente = x + incremento;
+        // Near a power of two the sum can stop moving x even though the first step moved it.
+        if (!(siguiente > x) || puntos.size() >= static_cast<size_t>(op.maxFilas))
+            break;
+        x = siguiente;
+        if (!(x <= hasta + op.tolerancia))
+            break;
+    }
+    const int total = static_cast<int>(puntos.size());
+
+    // Without the batch every new row repaints and lays out the grid again.
     grid->BeginBatch();
     const int filas = grid->GetNumberRows();
     if (filas > 14)
@@ -149,50 +225,26 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
         grid->SetCellTextColour(i, 1, negro);
     grid->SetColLabelValue(0, wxT("x"));
     grid->SetColLabelValue(1, wxT("f(x)"));
+    if (total > grid->GetNumberRows())
+        grid->AppendRows(total - grid->GetNumberRows());
 
     const wxString error = wxT("Error");
-    double x = desde;
-    int fila = 0;
-    for (;;)
+    for (int fila = 0; fila < total; ++fila)
     {
-        if (fila >= grid->GetNumberRows())
-            grid->InsertRows(fila, 1);
-        const double v = f(x);
+        const double v = puntos[static_cast<size_t>(fila)].v;
         if (op.marcaNoFinitos && !std::isfinite(v))
         {
             grid->SetCellValue(fila, 1, error);
             ++r.filasError;
         }
-        else
+        else if (!std::isnan(v))   // unmarked not-a-number: the cell stays empty
         {
-            const wxString texto = FormatoNumero(v, op.decimalesValor);
-            if (v < 0)
-            {
-                grid->SetCellValue(fila, 1, texto);
-                grid->SetCellTextColour(fila, 1, rojo);
-            }
-            else if (v > 0)
-            {
-                grid->SetCellValue(fila, 1, texto);
-                grid->SetCellTextColour(fila, 1, negro);
-            }
-            else if (v == 0)
-            {
-                grid->SetCellValue(fila, 1, texto);
-                grid->SetCellTextColour(fila, 1, azul);
-            }
+            grid->SetCellValue(fila, 1, FormatoNumero(v, op.decimalesValor));
+            ColoreaCelda(grid, fila, 1, v < 0 ? rojo : v > 0 ? negro : azul);
         }
-        grid->SetCellValue(fila, 0, FormatoNumero(x, op.decimalesX));
-        ++fila;
-        const double siguiente = x + incremento;
-        // Near a power of two the sum can stop moving x even though the first step moved it.
-        if (!(siguiente > x) || fila >= op.maxFilas)
-            break;
-        x = siguiente;
-        if (!(x <= hasta + op.tolerancia))
-            break;
+        grid->SetCellValue(fila, 0, FormatoNumero(puntos[static_cast<size_t>(fila)].x, op.decimalesX));
     }
-    r.filas = fila;
+    r.filas = total;
     grid->EndBatch();
     return r;
 }

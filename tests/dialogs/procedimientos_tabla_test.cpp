@@ -115,6 +115,43 @@ TEST_F(Tabla, ValueTextsAndColours)
     EXPECT_EQ(ColorCelda(grid, 1, 1), wxColour(wxT("black")));
 }
 
+// Rows past the 14th get the colour of their value whatever the grid's default
+// colour, and the rows kept by the trim show the next table's colours.
+TEST_F(Tabla, ColoursPastTheFourteenthRow)
+{
+    const wxColour negro(wxT("black")), rojo(wxT("red")), azul(wxT("blue"));
+    auto signo = [](double x) { return std::fmod(x, 3.0) - 1.0; };  // -1, 0, 1, -1, 0, 1, ...
+    struct Caso
+    {
+        wxColour porDefecto;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {negro, "default black, as the dialogs have it"},
+        {azul, "default blue: black is written, not assumed"},
+        {rojo, "default red"},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        grid->SetDefaultCellTextColour(c.porDefecto);
+        Tabula(0, 29, 1, kTolerancia, signo);
+        ASSERT_EQ(grid->GetNumberRows(), 30);
+        for (int fila = 0; fila < 30; ++fila)
+            EXPECT_EQ(ColorCelda(grid, fila, 1), fila % 3 == 0 ? rojo : fila % 3 == 1 ? azul : negro) << fila;
+        // Trimmed to 11 rows plus the last three, then grown again with the signs shifted.
+        Tabula(0, 19, 1, kTolerancia, [&](double x) { return signo(x + 1); });
+        ASSERT_EQ(grid->GetNumberRows(), 20);
+        for (int fila = 0; fila < 20; ++fila)
+            EXPECT_EQ(ColorCelda(grid, fila, 1), fila % 3 == 2 ? rojo : fila % 3 == 0 ? azul : negro) << fila;
+        // A cell past the 14th coloured by its owner later keeps that colour alone.
+        grid->SetCellTextColour(17, 1, azul);
+        EXPECT_EQ(ColorCelda(grid, 17, 1), azul);
+        EXPECT_EQ(ColorCelda(grid, 16, 1), negro);
+        Tabula(0, 13, 1, kTolerancia);
+    }
+}
+
 struct CasoRechazo
 {
     double desde, hasta, inc;

@@ -1,6 +1,8 @@
 // Number and polynomial texts, the bad-cell list, boxes and fonts.
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,38 @@ TEST(FormatoNumero, LargestDoubleWrittenWhole)
     const wxString t = FormatoNumero(-1.7976931348623157e308, 15);
     EXPECT_EQ(t.length(), 1u + 309 + 1 + 15);
     EXPECT_TRUE(t.StartsWith(wxT("-17976931348623157")));
+}
+
+// The number texts come from a faster path than printf: they must be printf's, digit for digit.
+TEST(FormatoNumero, SameTextAsPrintf)
+{
+    const double kValores[] = {
+        0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -0.0625,  // exact ties round to even
+        1e-7, -1e-10, 5e-324, -5e-324, 2.2250738585072014e-308,  // tiny: zero with or without a sign
+        0.1, 0.7, 1.0 / 3, 2.0 / 3, 1.41421356237, 3.14159265358979,
+        99999.5, 1e15 + 0.5, 9007199254740993.0, 1e22, 1.7976931348623157e308, -1.7976931348623157e308,
+    };
+    char esperado[400];
+    for (double v : kValores)
+        for (int p = 0; p <= 20; ++p)
+        {
+            std::snprintf(esperado, sizeof esperado, "%*.*f", 3, p, v);
+            ASSERT_EQ(FormatoNumero(v, p), wxString::FromAscii(esperado)) << v << " at " << p;
+        }
+    // Values as the tables meet them: every magnitude, both signs, every precision.
+    std::mt19937_64 azar(20261216);
+    std::uniform_real_distribution<double> mantisa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponente(-30, 30), precision(0, 20);
+    for (int i = 0; i < 200000; ++i)
+    {
+        const double v = mantisa(azar) * std::pow(10.0, exponente(azar));
+        const int p = precision(azar);
+        std::snprintf(esperado, sizeof esperado, "%*.*f", 3, p, v);
+        ASSERT_EQ(FormatoNumero(v, p), wxString::FromAscii(esperado)) << v << " at " << p;
+    }
+    EXPECT_EQ(FormatoNumero(1.0, 25), wxT("1.0000000000000000000000000"));  // past 20 decimals too
+    EXPECT_EQ(FormatoEntero(0), wxT("0"));
+    EXPECT_EQ(FormatoEntero(2147483647), wxT("2147483647"));
 }
 
 struct CasoPolinomio
@@ -124,6 +158,32 @@ TEST_F(Controles, DecimalsFromTheChoice)
     EXPECT_EQ(DecimalesElegidos(eleccion, 2), 2);
     eleccion->SetSelection(2);
     EXPECT_EQ(DecimalesElegidos(eleccion, 1), 3);
+}
+
+// GTK draws the chosen item only when the choice is as wide as it wants to be.
+TEST(EleccionEstrecha, ChosenItemFitsTheLayoutWidth)
+{
+    // As in the dialogs: the choices are made before the dialog is shown.
+    auto* d = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
+    wxChoice* elecciones[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        elecciones[i] = new wxChoice(d, wxID_ANY, wxPoint(0, 40 * i), wxSize(35, 28));
+        elecciones[i]->SetFont(Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        if (i == 1)
+            EleccionEstrecha(elecciones[i]);
+        for (int n = 1; n <= 12; ++n)
+            elecciones[i]->Append(FormatoEntero(n));
+        elecciones[i]->SetSelection(9);  // "10"
+    }
+    d->Show();
+    for (wxChoice* e : elecciones)
+        e->InvalidateBestSize();
+    EXPECT_GT(elecciones[0]->GetBestSize().x, 35);
+    EXPECT_LE(elecciones[1]->GetBestSize().x, 35);
+    EXPECT_LE(elecciones[1]->GetBestSize().y, 28);
+    d->Destroy();
+    BorraPendientes();
 }
 
 TEST_F(Controles, BoxShownWithItsTextCaptionAndStyle)
