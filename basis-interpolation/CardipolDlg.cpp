@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -34,8 +33,6 @@ const double kToleranciaTabla = 1e-07;
 const OpcionesTabla kOpcionesTabla = {4, 7, kToleranciaTabla, false};
 // Columns of the point table are sized for a number with this many decimals.
 const int kDecimalesMuestra = 15;
-
-void GrisCuandoInactivo(wxWindow* control);
 } // namespace
 
 // --- event table ------------------------------------------------------------
@@ -177,6 +174,7 @@ void CardipolDlg::CreateGUIControls()
         decimales.Add(_(item));
     WxChoice2 = new wxChoice(this, ID_WXCHOICE2, wxPoint(60, 264), wxSize(45, 28), decimales, 0,
                              wxDefaultValidator, _(L"WxChoice2"));
+    EleccionEstrecha(WxChoice2);
     WxChoice2->Enable(false);
     WxChoice2->SetFont(estandar);
     WxChoice2->SetSelection(-1);
@@ -274,6 +272,7 @@ void CardipolDlg::CreateGUIControls()
         puntos.Add(_(item));
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(42, 52), wxSize(45, 28), puntos, 0,
                              wxDefaultValidator, _(L"WxChoice1"));
+    EleccionEstrecha(WxChoice1);
     WxChoice1->Enable(false);
     WxChoice1->SetFont(estandar);
     WxChoice1->SetSelection(-1);
@@ -658,48 +657,3 @@ void CardipolDlg::OcultaTabulacion()
     WxGrid2->Show(false);
     WxButton8->Show(false);
 }
-
-// --- disabled colours -------------------------------------------------------------
-
-namespace
-{
-// Under GTK a control with its own text colour keeps it when disabled, so the
-// red "Error en:" or the blue x field would look as live as enabled ones. A
-// style sheet for the screen greys the disabled state of the controls named
-// here. The GTK calls are looked up in the running process, which the toolkit
-// has linked against GTK (the build has no GTK headers); without them the
-// controls keep the toolkit's look.
-const char* const kNombreGris = "cardipol-gris-inactivo";
-
-void GrisCuandoInactivo(wxWindow* control)
-{
-    using NuevaHoja = void* (*)();
-    using CargaHoja = int (*)(void*, const char*, long, void*);
-    using Pantalla = void* (*)();
-    using AnadeHoja = void (*)(void*, void*, unsigned);
-    using PonNombre = void (*)(void*, const char*);
-    const unsigned kPrioridadUsuario = 800;  // above the toolkit's per-control colours
-
-    static const bool hojaPuesta = [] {
-        auto nueva = reinterpret_cast<NuevaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-        auto carga = reinterpret_cast<CargaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-        auto pantalla = reinterpret_cast<Pantalla>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-        auto anade = reinterpret_cast<AnadeHoja>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
-        if (!nueva || !carga || !pantalla || !anade || !pantalla())
-            return false;
-        const wxColour gris = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
-        const wxString hoja = wxString::Format("#%s:disabled { color: %s; }", kNombreGris,
-                                               gris.GetAsString(wxC2S_CSS_SYNTAX));
-        void* proveedor = nueva();
-        const wxScopedCharBuffer texto = hoja.utf8_str();
-        if (!proveedor || !carga(proveedor, texto.data(), static_cast<long>(texto.length()), nullptr))
-            return false;
-        anade(pantalla(), proveedor, kPrioridadUsuario);
-        return true;
-    }();
-
-    auto ponNombre = reinterpret_cast<PonNombre>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
-    if (hojaPuesta && ponNombre && control->GetHandle())
-        ponNombre(control->GetHandle(), kNombreGris);
-}
-} // namespace

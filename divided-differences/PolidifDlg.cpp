@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
-
 #include <wx/icon.h>
 #include <wx/image.h>
 
@@ -61,51 +59,6 @@ void PreparaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int an
     grid->SetRowLabelSize(anchoEtiquetaFila);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
-}
-
-// Two faults GTK brings to a layout drawn for Windows, mended with a style sheet:
-// - a choice narrower than its natural width (57 pixels here) shows only its
-//   arrow, so the chosen number of points or decimals cannot be seen at the 35
-//   pixels it was drawn with: slimmer padding and arrow let the item show;
-// - a control with its own text colour keeps that colour when disabled, so a
-//   disabled "Polinomio" looks as ready as an enabled one: disabled, it greys.
-// The few GTK calls are looked up in the running process, which the toolkit has
-// already linked against GTK, so the build needs no GTK headers; without them
-// the controls keep the toolkit's own look.
-const char* const kNombreEleccion = "polidif-eleccion";
-const char* const kNombreColor = "polidif-color";
-
-void EstiloGtk(wxWindow* control, const char* nombre)
-{
-    using NuevoProveedor = void* (*)();
-    using CargaDatos = int (*)(void*, const char*, long, void*);
-    using PantallaPorDefecto = void* (*)();
-    using AnadeProveedor = void (*)(void*, void*, unsigned);
-    using PonNombre = void (*)(GtkWidget*, const char*);
-
-    static const bool hojaPuesta = [] {
-        auto nuevo = reinterpret_cast<NuevoProveedor>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-        auto carga = reinterpret_cast<CargaDatos>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-        auto pantalla = reinterpret_cast<PantallaPorDefecto>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-        auto anade = reinterpret_cast<AnadeProveedor>(
-            dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
-        if (!nuevo || !carga || !pantalla || !anade || !pantalla())
-            return false;
-        static const char hoja[] =
-            "#polidif-eleccion button { padding: 0px 1px; min-width: 0px; min-height: 0px; }\n"
-            "#polidif-eleccion arrow { min-width: 10px; min-height: 10px; }\n"
-            "#polidif-eleccion box, #polidif-eleccion cellview { padding: 0px; margin: 0px; }\n"
-            "#polidif-color:disabled, #polidif-color:disabled label,\n"
-            "#polidif-eleccion:disabled cellview { color: @insensitive_fg_color; }\n";
-        void* proveedor = nuevo();
-        carga(proveedor, hoja, -1, nullptr);
-        // above the toolkit's own colours, which it gives each control at 600
-        anade(pantalla(), proveedor, 800);
-        return true;
-    }();
-    auto ponNombre = reinterpret_cast<PonNombre>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
-    if (hojaPuesta && ponNombre && control->GetHandle())
-        ponNombre(control->GetHandle(), nombre);
 }
 
 } // namespace
@@ -191,7 +144,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText11->Enable(false);
     WxStaticText11->SetForegroundColour(wxColour(255, 0, 0));
     WxStaticText11->SetFont(FuenteTitulo());
-    EstiloGtk(WxStaticText11, kNombreColor);
+    GrisCuandoInactivo(WxStaticText11);
     AjustaEtiqueta(WxStaticText11);
 
     WxEdit8 = new wxTextCtrl(this, ID_WXEDIT8, wxEmptyString, wxPoint(642, 354), wxSize(150, 30), 0,
@@ -207,7 +160,7 @@ void PolidifDlg::CreateGUIControls()
     WxChoice3->Enable(false);
     WxChoice3->SetForegroundColour(wxColour(0, 0, 255));
     WxChoice3->SetFont(FuenteNormal());
-    EstiloGtk(WxChoice3, kNombreEleccion);
+    EleccionEstrecha(WxChoice3);
     WxChoice3->SetSelection(-1);
 
     WxStaticText10 = new wxStaticText(this, ID_WXSTATICTEXT10, _(L"Digitos decimales"), wxPoint(605, 62),
@@ -227,7 +180,7 @@ void PolidifDlg::CreateGUIControls()
     WxButton9->Enable(false);
     WxButton9->SetForegroundColour(wxColour(wxT("BLUE")));
     WxButton9->SetFont(FuenteNormal());
-    EstiloGtk(WxButton9, kNombreColor);
+    GrisCuandoInactivo(WxButton9);
 
     WxButton11 = new wxButton(this, ID_WXBUTTON11, _(L"Tabular"), wxPoint(1095, 27), wxSize(60, 30), 0,
                               wxDefaultValidator, _(L"WxButton11"));
@@ -302,7 +255,7 @@ void PolidifDlg::CreateGUIControls()
     WxEdit3->Enable(false);
     WxEdit3->SetForegroundColour(wxColour(255, 0, 0));
     WxEdit3->SetFont(FuenteNormal());
-    EstiloGtk(WxEdit3, kNombreColor);
+    GrisCuandoInactivo(WxEdit3);
 
     WxButton8 = new wxButton(this, ID_WXBUTTON8, _(L"Otro Valor"), wxPoint(258, 394), wxSize(90, 30), 0,
                              wxDefaultValidator, _(L"WxButton8"));
@@ -320,7 +273,7 @@ void PolidifDlg::CreateGUIControls()
     WxEdit2->Enable(false);
     WxEdit2->SetForegroundColour(wxColour(0, 128, 0));
     WxEdit2->SetFont(FuenteNormal());
-    EstiloGtk(WxEdit2, kNombreColor);
+    GrisCuandoInactivo(WxEdit2);
 
     WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, _(L"Interpolar para x="), wxPoint(7, 352),
                                      wxDefaultSize, 0, _(L"WxStaticText1"));
@@ -358,7 +311,7 @@ void PolidifDlg::CreateGUIControls()
     WxButton6->Enable(false);
     WxButton6->SetForegroundColour(wxColour(wxT("BLUE")));
     WxButton6->SetFont(FuenteNormal());
-    EstiloGtk(WxButton6, kNombreColor);
+    GrisCuandoInactivo(WxButton6);
 
     WxButton5 = new wxButton(this, ID_WXBUTTON5, _(L"Más puntos"), wxPoint(782, 24), wxSize(90, 30), 0,
                              wxDefaultValidator, _(L"WxButton5"));
@@ -370,7 +323,7 @@ void PolidifDlg::CreateGUIControls()
     WxChoice2 = new wxChoice(this, ID_WXCHOICE2, wxPoint(836, 54), wxSize(35, 28), puntos, 0,
                              wxDefaultValidator, _(L"WxChoice2"));
     WxChoice2->SetFont(FuenteNormal());
-    EstiloGtk(WxChoice2, kNombreEleccion);
+    EleccionEstrecha(WxChoice2);
     WxChoice2->SetSelection(-1);
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(777, 113), wxSize(100, 75), wxWANTS_CHARS);
@@ -385,7 +338,7 @@ void PolidifDlg::CreateGUIControls()
     WxButton3->Enable(false);
     WxButton3->SetForegroundColour(wxColour(wxT("RED")));
     WxButton3->SetFont(FuenteNormal());
-    EstiloGtk(WxButton3, kNombreColor);
+    GrisCuandoInactivo(WxButton3);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(103, 109), wxSize(175, 75), wxWANTS_CHARS);
     PreparaGrid(WxGrid1, 2, 2, 75, 25);
@@ -394,14 +347,14 @@ void PolidifDlg::CreateGUIControls()
                              wxDefaultValidator, _(L"WxChoice1"));
     WxChoice1->SetForegroundColour(wxColour(0, 0, 0));
     WxChoice1->SetFont(FuenteNormal());
-    EstiloGtk(WxChoice1, kNombreEleccion);
+    EleccionEstrecha(WxChoice1);
     WxChoice1->SetSelection(-1);
 
     WxButton2 = new wxButton(this, ID_WXBUTTON2, _(L"Diferencias"), wxPoint(135, 57), wxSize(90, 30), 0,
                              wxDefaultValidator, _(L"WxButton2"));
     WxButton2->SetForegroundColour(wxColour(wxT("RED")));
     WxButton2->SetFont(FuenteNormal());
-    EstiloGtk(WxButton2, kNombreColor);
+    GrisCuandoInactivo(WxButton2);
 
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Mas puntos"), wxPoint(6, 57), wxSize(89, 30), 0,
                              wxDefaultValidator, _(L"WxButton1"));

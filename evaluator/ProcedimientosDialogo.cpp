@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include <dlfcn.h>
+
 #include <fontconfig/fontconfig.h>
 
 #include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/strconv.h>
 #include <wx/textctrl.h>
@@ -415,4 +418,65 @@ void AjustaDialogo(wxWindow* dialogo)
     // outer size, which cuts the frame off the client area (the bottom row of
     // controls). Asking for the client size itself survives that.
     dialogo->SetClientSize(dialogo->GetClientSize());
+}
+
+// --- GTK's look -----------------------------------------------------------------
+
+namespace
+{
+const char* const kNombreGris = "metodos-gris-inactivo";
+const char* const kNombreEleccion = "metodos-eleccion-estrecha";
+
+// Names the control for one style sheet on the screen, put there once. The few
+// GTK calls are looked up in the running process, which the toolkit has linked
+// against GTK, so the build needs no GTK headers; without them the controls keep
+// the toolkit's own look.
+void EstiloGtk(wxWindow* control, const char* nombre)
+{
+    using NuevaHoja = void* (*)();
+    using CargaHoja = int (*)(void*, const char*, long, void*);
+    using Pantalla = void* (*)();
+    using AnadeHoja = void (*)(void*, void*, unsigned);
+    using PonNombre = void (*)(void*, const char*);
+    const unsigned kPrioridadUsuario = 800;  // above the toolkit's per-control colours
+
+    static const bool hojaPuesta = [] {
+        auto nueva = reinterpret_cast<NuevaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+        auto carga = reinterpret_cast<CargaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+        auto pantalla = reinterpret_cast<Pantalla>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+        auto anade = reinterpret_cast<AnadeHoja>(
+            dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+        if (!nueva || !carga || !pantalla || !anade || !pantalla())
+            return false;
+        const wxString gris =
+            wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_CSS_SYNTAX);
+        const wxString hoja = wxString::Format(
+            "#%s button { padding: 0px 1px; min-width: 0px; min-height: 0px; }\n"
+            "#%s arrow { min-width: 10px; min-height: 10px; }\n"
+            "#%s box, #%s cellview { padding: 0px; margin: 0px; }\n"
+            "#%s:disabled, #%s:disabled label, #%s:disabled cellview { color: %s; }\n",
+            kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreGris,
+            kNombreGris, kNombreEleccion, gris);
+        void* proveedor = nueva();
+        const wxScopedCharBuffer texto = hoja.utf8_str();
+        if (!proveedor || !carga(proveedor, texto.data(), static_cast<long>(texto.length()), nullptr))
+            return false;
+        anade(pantalla(), proveedor, kPrioridadUsuario);
+        return true;
+    }();
+
+    auto ponNombre = reinterpret_cast<PonNombre>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
+    if (hojaPuesta && ponNombre && control->GetHandle())
+        ponNombre(control->GetHandle(), nombre);
+}
+}  // namespace
+
+void GrisCuandoInactivo(wxWindow* control)
+{
+    EstiloGtk(control, kNombreGris);
+}
+
+void EleccionEstrecha(wxChoice* eleccion)
+{
+    EstiloGtk(eleccion, kNombreEleccion);
 }

@@ -164,4 +164,15 @@ void AjustaEtiqueta(wxStaticText* etiqueta);
 // Fits a dialog to its visible children, forgetting the cached best size.
 void AjustaDialogo(wxWindow* dialogo);
 
+// --- GTK's look -----------------------------------------------------------------
+
+// GTK keeps a control's own text colour when it is disabled, so a disabled red
+// label looks as live as an enabled one: this control greys when disabled.
+void GrisCuandoInactivo(wxWindow* control);
+
+// A choice narrower than GTK's natural width shows only its arrow: slimmer
+// padding lets the chosen item show at the width the layout gives (it also
+// greys when disabled).
+void EleccionEstrecha(wxChoice* eleccion);
+
 #endif

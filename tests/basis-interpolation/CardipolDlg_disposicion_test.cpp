@@ -216,6 +216,16 @@ TEST_F(Disposicion, RejillasYElecciones)
     EXPECT_EQ(decimales->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(puntos->GetStrings(), wxSplit("3,4,5,6,7,8,9,10", ','));
     EXPECT_EQ(decimales->GetStrings(), wxSplit("1,2,3,4,5,6,7,8,9,10,11", ','));
+    // GTK draws the chosen item only when the choice is as wide as it wants to be:
+    // at 45 pixels the widest items must still show.
+    for (wxChoice* e : {puntos, decimales})
+    {
+        e->SetSelection(static_cast<int>(e->GetCount()) - 1);
+        e->InvalidateBestSize();
+        EXPECT_LE(e->GetBestSize().x, e->GetSize().x);
+        EXPECT_LE(e->GetBestSize().y, e->GetSize().y);
+        e->SetSelection(wxNOT_FOUND);
+    }
 
     EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit2")->GetWindowStyleFlag() & wxTE_CENTRE, long(wxTE_CENTRE));
     EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit3")->GetWindowStyleFlag() & wxTE_CENTRE, long(wxTE_CENTRE));
