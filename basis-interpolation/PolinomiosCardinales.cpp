@@ -46,17 +46,3 @@ std::vector<double> CoeficientesCardinales(const std::vector<double>& X,
     }
     return P;
 }
-
-double ValorPolinomio(const std::vector<double>& P, double x)
-{
-    if (P.empty())
-        return 0.0;
-    std::vector<double> t(P.size());
-    t[0] = P[0];
-    for (std::size_t k = 1; k < P.size(); ++k)
-        t[k] = std::pow(x, static_cast<double>(k)) * P[k];
-    double v = 0.0;
-    for (std::size_t k = 0; k < t.size(); ++k)
-        v = t[k] + v;
-    return v;
-}

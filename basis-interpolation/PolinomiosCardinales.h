@@ -6,15 +6,13 @@
 
 #include <vector>
 
+#include "Polinomio.h"
+
 // Coefficients P[0..N-1] (P[c] multiplies x^c) of the polynomial through the
 // points (X[i], Y[i]). Only the first min(X.size(), Y.size()) points count.
 // Two equal abscissas give a zero denominator and non-finite coefficients, as
 // the arithmetic gives them; nothing is refused here.
 std::vector<double> CoeficientesCardinales(const std::vector<double>& X,
                                            const std::vector<double>& Y);
-
-// P(x) as the dialog shows it: the terms pow(x, k) * P[k] summed from the
-// constant term up (not Horner, so the last digits match the table's).
-double ValorPolinomio(const std::vector<double>& P, double x);
 
 #endif

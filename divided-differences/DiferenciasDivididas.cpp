@@ -57,20 +57,6 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
     return P;
 }
 
-double ValorPolinomio(const std::vector<double>& P, double x)
-{
-    if (P.empty())
-        return 0.0;
-    std::vector<double> t(P.size());
-    t[0] = P[0];
-    for (std::size_t i = 1; i < P.size(); ++i)
-        t[i] = std::pow(x, static_cast<double>(i)) * P[i];
-    double v = 0.0;
-    for (double termino : t)
-        v = v + termino;
-    return v;
-}
-
 // --- the fit table --------------------------------------------------------------------
 
 int LeeNumeroPunto(const std::string& texto)

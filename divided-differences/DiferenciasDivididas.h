@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Polinomio.h"
+
 // D[i][j] is the difference of order j that starts at point i (D[i][0] = y[i]),
 // defined for i + j < N; the entries below the triangle are 0. Differences are
 // built order by order, so a repeated x gives infinities or NaNs, as the user
@@ -20,8 +22,6 @@ std::vector<std::vector<double>> TablaDiferencias(const std::vector<double>& x,
 // order the program has always used (so 1 + x^2 keeps an exact 0 for x).
 std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::vector<double>& y);
 
-// P[0] + pow(x, 1) P[1] + ... summed from the constant term up (not Horner).
-double ValorPolinomio(const std::vector<double>& P, double x);
 
 // A point number read as atoi reads it: leading blanks, an optional sign, the
 // digits; no digits gives 0. Huge numbers stop at the int range instead of
