@@ -388,19 +388,8 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    int cf = 0;
     int cx = 0;
-    if (WxEdit1->IsEmpty())
-        WxMessageDialog4->ShowModal();
-    else
-    {
-        cf = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-        if (cf != 0)
-        {
-            WxMessageDialog1->ShowModal();
-            MuestraErrorFuncion(ev, cf);
-        }
-    }
+    const int cf = RevisaFuncion(ev);
     if (WxEdit12->IsEmpty())
         WxMessageDialog2->ShowModal();
     else
@@ -519,21 +508,10 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    int cf = 0;
     int cd = 0;
     int ch = 0;
     int ci = 0;
-    if (WxEdit1->IsEmpty())
-        WxMessageDialog4->ShowModal();
-    else
-    {
-        cf = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-        if (cf != 0)
-        {
-            WxMessageDialog1->ShowModal();
-            MuestraErrorFuncion(ev, cf);
-        }
-    }
+    const int cf = RevisaFuncion(ev);
     if (WxEdit5->IsEmpty())
         WxMessageDialog8->ShowModal();
     else
@@ -674,21 +652,10 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    int cf = 0;
     int c1 = 0;
     int c2 = 0;
     double emp = 0.0;
-    if (WxEdit1->IsEmpty())
-        WxMessageDialog4->ShowModal();
-    else
-    {
-        cf = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-        if (cf != 0)
-        {
-            WxMessageDialog1->ShowModal();
-            MuestraErrorFuncion(ev, cf);
-        }
-    }
+    const int cf = RevisaFuncion(ev);
     if (WxEdit2->IsEmpty())
         WxMessageDialog5->ShowModal();
     else
@@ -774,11 +741,25 @@ void VIZUDIZUROzo::HabilitaNavegador(bool habilitar)
         w->Enable(habilitar);
 }
 
-void VIZUDIZUROzo::MuestraErrorFuncion(Evaluar& ev, int codigo)
+// The function field as the three handlers that read it check it: its box when
+// empty, and for a fault its box and then the numbered explanation. The syntax
+// code, 0 for an empty field (the caller tests emptiness itself).
+int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
 {
-    WxStaticText18->Enable(true);
-    WxEdit14->Enable(true);
-    WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
+    if (WxEdit1->IsEmpty())
+    {
+        WxMessageDialog4->ShowModal();
+        return 0;
+    }
+    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
+    if (codigo != 0)
+    {
+        WxMessageDialog1->ShowModal();
+        WxStaticText18->Enable(true);
+        WxEdit14->Enable(true);
+        WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
+    }
+    return codigo;
 }
 
 std::vector<FilaTexto> VIZUDIZUROzo::TablaActual() const

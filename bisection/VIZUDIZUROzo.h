@@ -177,7 +177,7 @@ private:
     // The 12 controls of the bracket browser, in the order they are switched.
     void HabilitaNavegador(bool habilitar);
     // Puts the explanation of a syntax fault in the function under its label.
-    void MuestraErrorFuncion(Evaluar& ev, int codigo);
+    int RevisaFuncion(Evaluar& ev);
     // The tabulation as its grid shows it.
     std::vector<FilaTexto> TablaActual() const;
 };
