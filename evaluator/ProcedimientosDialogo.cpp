@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -125,28 +126,107 @@ wxString Formatea(const char* formato, Args... args)
 }
 }  // namespace
 
-wxString FormatoNumero(double valor, int precision)
+namespace
 {
-    // to_chars writes the digits of "%.*f" (both correctly rounded, ties to even)
-    // at a fraction of printf's cost on long numbers; the width 3 pads on the left.
+// "%.*f" of the values a table meets (|v| below 2^64, at most 19 decimals), with
+// 128-bit integers: |v| = M / 2^k exactly, the decimals are R * 10^p / 2^k
+// rounded to nearest, ties to even, as printf rounds. Returns the length, or 0
+// outside that range.
+size_t FijoExacto(double valor, int precision, char* texto)
+{
+    if (precision < 0 || precision > 19)
+        return 0;
+    int e = 0;
+    const double m = std::frexp(std::fabs(valor), &e);            // |v| = m * 2^e, m in [0.5, 1)
+    const uint64_t M = static_cast<uint64_t>(std::ldexp(m, 53));  // exact: 53 bits
+    const int k = 53 - e;                                         // |v| = M / 2^k
+    if (k < -10)
+        return 0;
+    uint64_t entero = 0;
+    uint64_t decimales = 0;
+    uint64_t potencia = 1;
+    for (int i = 0; i < precision; ++i)
+        potencia *= 10;
+    if (k <= 0)
+        entero = M << -k;
+    else if (k < 118)
+    {
+        const uint64_t resto = k < 64 ? M & ((uint64_t(1) << k) - 1) : M;
+        entero = k < 64 ? M >> k : 0;
+        using u128 = unsigned __int128;
+        const u128 escalado = u128(resto) * potencia;  // below 2^53 * 10^19 < 2^117
+        u128 cociente = escalado >> k;
+        const u128 sobra = escalado - (cociente << k);
+        const u128 mitad = u128(1) << (k - 1);
+        // A tie goes to the even last digit: the last decimal, or the units without decimals.
+        const bool impar = precision > 0 ? (cociente & 1) != 0 : (entero & 1) != 0;
+        if (sobra > mitad || (sobra == mitad && impar))
+            ++cociente;
+        decimales = static_cast<uint64_t>(cociente);
+        if (decimales == potencia)
+        {
+            decimales = 0;
+            ++entero;
+        }
+    }
+    // k >= 118: |v| * 10^19 < 2^116 / 2^118, far below one half: every digit is 0.
+
+    char* p = texto;
+    if (std::signbit(valor))
+        *p++ = '-';
+    p = std::to_chars(p, p + 20, entero).ptr;
+    if (precision > 0)
+    {
+        *p++ = '.';
+        for (int i = precision - 1; i >= 0; --i)
+        {
+            p[i] = static_cast<char>('0' + decimales % 10);
+            decimales /= 10;
+        }
+        p += precision;
+    }
+    return static_cast<size_t>(p - texto);
+}
+}  // namespace
+
+namespace
+{
+// FormatoNumero into a text that keeps its buffer from one number to the next.
+void EscribeNumero(wxString& destino, double valor, int precision)
+{
+    // printf's multi-precision digits cost more than the rest of a table row: the
+    // same correctly rounded digits (ties to even) come from integer arithmetic, or
+    // from to_chars beyond its range; the width 3 pads on the left.
     if (std::isfinite(valor) && precision >= 0 && precision <= 20)
     {
         char texto[400];
-        const std::to_chars_result r =
-            std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, precision);
-        if (r.ec == std::errc())
+        size_t n = FijoExacto(valor, precision, texto);
+        if (n == 0)
         {
-            size_t n = static_cast<size_t>(r.ptr - texto);
-            if (n < 3)
-            {
-                std::memmove(texto + (3 - n), texto, n);
-                std::memset(texto, ' ', 3 - n);
-                n = 3;
-            }
-            return DesdeAscii(texto, n);
+            const std::to_chars_result r =
+                std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, precision);
+            if (r.ec == std::errc())
+                n = static_cast<size_t>(r.ptr - texto);
+        }
+        if (n != 0)
+        {
+            wchar_t ancho[400];
+            size_t relleno = n < 3 ? 3 - n : 0;
+            std::fill(ancho, ancho + relleno, L' ');
+            std::copy(texto, texto + n, ancho + relleno);
+            destino.assign(ancho, relleno + n);
+            return;
         }
     }
-    return Formatea("%*.*f", 3, precision, valor);
+    destino = Formatea("%*.*f", 3, precision, valor);
+}
+}  // namespace
+
+wxString FormatoNumero(double valor, int precision)
+{
+    wxString texto;
+    EscribeNumero(texto, valor, precision);
+    return texto;
 }
 
 wxString FormatoEntero(int valor)
@@ -232,6 +312,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
         grid->AppendRows(total - grid->GetNumberRows());
 
     const wxString error = wxT("Error");
+    wxString texto;
     for (int fila = 0; fila < total; ++fila)
     {
         const double v = puntos[static_cast<size_t>(fila)].v;
@@ -242,10 +323,12 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
         }
         else if (!std::isnan(v))   // unmarked not-a-number: the cell stays empty
         {
-            grid->SetCellValue(fila, 1, FormatoNumero(v, op.decimalesValor));
+            EscribeNumero(texto, v, op.decimalesValor);
+            grid->SetCellValue(fila, 1, texto);
             ColoreaCelda(grid, fila, 1, v < 0 ? rojo : v > 0 ? negro : azul);
         }
-        grid->SetCellValue(fila, 0, FormatoNumero(puntos[static_cast<size_t>(fila)].x, op.decimalesX));
+        EscribeNumero(texto, puntos[static_cast<size_t>(fila)].x, op.decimalesX);
+        grid->SetCellValue(fila, 0, texto);
     }
     r.filas = total;
     grid->EndBatch();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -56,9 +57,9 @@ TEST(FormatoNumero, SameTextAsPrintf)
 {
     const double kValores[] = {
         0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -0.0625,  // exact ties round to even
-        1e-7, -1e-10, 5e-324, -5e-324, 2.2250738585072014e-308,  // tiny: zero with or without a sign
+        0.995, 0.9999999999999999, 9.5, 99.5, 1e-7, -1e-10, 5e-324, -5e-324, 2.2250738585072014e-308,  // tiny: zero with or without a sign
         0.1, 0.7, 1.0 / 3, 2.0 / 3, 1.41421356237, 3.14159265358979,
-        99999.5, 1e15 + 0.5, 9007199254740993.0, 1e22, 1.7976931348623157e308, -1.7976931348623157e308,
+        99999.5, 1e15 + 0.5, 9007199254740993.0, 9.2233720368547758e18, 1.8446744073709552e19, 1e22, 1.7976931348623157e308, -1.7976931348623157e308,
     };
     char esperado[400];
     for (double v : kValores)
@@ -74,6 +75,29 @@ TEST(FormatoNumero, SameTextAsPrintf)
     for (int i = 0; i < 200000; ++i)
     {
         const double v = mantisa(azar) * std::pow(10.0, exponente(azar));
+        const int p = precision(azar);
+        std::snprintf(esperado, sizeof esperado, "%*.*f", 3, p, v);
+        ASSERT_EQ(FormatoNumero(v, p), wxString::FromAscii(esperado)) << v << " at " << p;
+    }
+    // Dyadic values: exact ties at many precisions, carries into the whole part.
+    std::uniform_int_distribution<long long> entero(0, (1LL << 40) - 1);
+    std::uniform_int_distribution<int> potencia(0, 40);
+    for (int i = 0; i < 200000; ++i)
+    {
+        const double v = std::ldexp(static_cast<double>(entero(azar)), -potencia(azar)) * (i % 2 ? -1 : 1);
+        const int p = precision(azar);
+        std::snprintf(esperado, sizeof esperado, "%*.*f", 3, p, v);
+        ASSERT_EQ(FormatoNumero(v, p), wxString::FromAscii(esperado)) << v << " at " << p;
+    }
+    // Any bit pattern that is a finite double, the largest and the subnormal ones included.
+    std::uniform_int_distribution<unsigned long long> bits;
+    for (int i = 0; i < 100000; ++i)
+    {
+        const unsigned long long b = bits(azar);
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        if (!std::isfinite(v))
+            continue;
         const int p = precision(azar);
         std::snprintf(esperado, sizeof esperado, "%*.*f", 3, p, v);
         ASSERT_EQ(FormatoNumero(v, p), wxString::FromAscii(esperado)) << v << " at " << p;
