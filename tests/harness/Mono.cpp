@@ -69,7 +69,11 @@ wxString TextoAlAzar(unsigned long long& s)
     }
     case 1:
         return Azar(s, 8) == 0 ? TextoLargo(s, 100000) : TextoLargo(s, 1 + Azar(s, 300));
-    case 2:  // a plain number, of any size
+    case 2:
+    case 3:
+    case 4:  // a small number, so that whole forms come out valid often enough
+        return wxString::Format(wxT("%d"), Azar(s, 30) - 5);
+    case 5:  // a plain number, of any size
     {
         const double v = std::ldexp(static_cast<double>(Azar(s, 2000)) - 1000.0, Azar(s, 80) - 40);
         return wxString::FromCDouble(v, Azar(s, 12));

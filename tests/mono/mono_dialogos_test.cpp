@@ -1,6 +1,8 @@
 // Thousands of random user actions on each dialog: no crash, no sanitizer
 // report, no toolkit assertion or GTK critical, no handler slower than 2 s.
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "Arnes.h"
@@ -35,6 +37,7 @@ void Recorre(unsigned semilla)
             return d;
         },
         OpcionesDelEntorno(semilla, 1000));
+    std::printf("%zu message boxes answered\n", cajas.cajas().size());
 }
 }  // namespace
 
