@@ -9,8 +9,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/icon.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include "Evaluar.h"
@@ -163,6 +166,14 @@ void AjustaEtiqueta(wxStaticText* etiqueta);
 
 // Fits a dialog to its visible children, forgetting the cached best size.
 void AjustaDialogo(wxWindow* dialogo);
+
+// --- pictures -----------------------------------------------------------------
+
+// The same image, bitmap and icon as the toolkit builds from an XPM, read without
+// the toolkit's per-pixel string conversions.
+wxImage ImagenXpm(const char* const* xpm);
+wxBitmap MapaXpm(const char* const* xpm);
+wxIcon IconoXpm(const char* const* xpm);
 
 // --- GTK's look -----------------------------------------------------------------
 
