@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 
 #include "CardipolPrueba.h"
+#include "Gauss.h"
 
 namespace
 {
@@ -171,41 +172,7 @@ TEST_F(Polinomio, EstadosTrasCalcular)
 
 // --- an independent fit ------------------------------------------------------------
 
-// Gaussian elimination on the Vandermonde system.
-std::vector<double> Vandermonde(const std::vector<double>& X, const std::vector<double>& Y)
-{
-    const std::size_t n = X.size();
-    std::vector<std::vector<double>> A(n, std::vector<double>(n + 1));
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        for (std::size_t c = 0; c < n; ++c)
-            A[i][c] = std::pow(X[i], double(c));
-        A[i][n] = Y[i];
-    }
-    for (std::size_t k = 0; k < n; ++k)
-    {
-        std::size_t p = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[p][k]))
-                p = i;
-        std::swap(A[k], A[p]);
-        for (std::size_t i = k + 1; i < n; ++i)
-        {
-            const double f = A[i][k] / A[k][k];
-            for (std::size_t c = k; c <= n; ++c)
-                A[i][c] -= f * A[k][c];
-        }
-    }
-    std::vector<double> c(n);
-    for (std::size_t k = n; k-- > 0;)
-    {
-        double s = A[k][n];
-        for (std::size_t j = k + 1; j < n; ++j)
-            s -= A[k][j] * c[j];
-        c[k] = s / A[k][k];
-    }
-    return c;
-}
+using prueba::Vandermonde;
 
 // The shown text read back: coefficient text per power.
 std::map<int, std::string> Terminos(const std::string& texto)

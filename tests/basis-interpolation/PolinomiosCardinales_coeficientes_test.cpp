@@ -6,47 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Gauss.h"
 #include "PolinomiosCardinales.h"
 
 namespace
 {
 
-// An independent fit: solve the Vandermonde system by Gaussian elimination
-// with partial pivoting.
-std::vector<double> Vandermonde(const std::vector<double>& X, const std::vector<double>& Y)
-{
-    const std::size_t n = X.size();
-    std::vector<std::vector<double>> A(n, std::vector<double>(n + 1));
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        for (std::size_t c = 0; c < n; ++c)
-            A[i][c] = std::pow(X[i], static_cast<double>(c));
-        A[i][n] = Y[i];
-    }
-    for (std::size_t k = 0; k < n; ++k)
-    {
-        std::size_t p = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::fabs(A[i][k]) > std::fabs(A[p][k]))
-                p = i;
-        std::swap(A[k], A[p]);
-        for (std::size_t i = k + 1; i < n; ++i)
-        {
-            const double f = A[i][k] / A[k][k];
-            for (std::size_t c = k; c <= n; ++c)
-                A[i][c] -= f * A[k][c];
-        }
-    }
-    std::vector<double> c(n);
-    for (std::size_t k = n; k-- > 0;)
-    {
-        double s = A[k][n];
-        for (std::size_t j = k + 1; j < n; ++j)
-            s -= A[k][j] * c[j];
-        c[k] = s / A[k][k];
-    }
-    return c;
-}
+using prueba::Vandermonde;
 
 std::string Fijo(double v, int decimales)
 {

@@ -4,44 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "DiferenciasDivididas.h"
+#include "Gauss.h"
 
 namespace
 {
-// An independent fit: the Vandermonde system solved by Gauss with partial pivoting.
-std::vector<double> Vandermonde(const std::vector<double>& x, const std::vector<double>& y)
-{
-    const std::size_t n = x.size();
-    std::vector<std::vector<double>> A(n, std::vector<double>(n + 1));
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        for (std::size_t j = 0; j < n; ++j)
-            A[i][j] = std::pow(x[i], static_cast<double>(j));
-        A[i][n] = y[i];
-    }
-    for (std::size_t c = 0; c < n; ++c)
-    {
-        std::size_t p = c;
-        for (std::size_t r = c + 1; r < n; ++r)
-            if (std::fabs(A[r][c]) > std::fabs(A[p][c]))
-                p = r;
-        std::swap(A[c], A[p]);
-        for (std::size_t r = c + 1; r < n; ++r)
-        {
-            const double f = A[r][c] / A[c][c];
-            for (std::size_t k = c; k <= n; ++k)
-                A[r][k] -= f * A[c][k];
-        }
-    }
-    std::vector<double> s(n);
-    for (std::size_t i = n; i-- > 0;)
-    {
-        double t = A[i][n];
-        for (std::size_t k = i + 1; k < n; ++k)
-            t -= A[i][k] * s[k];
-        s[i] = t / A[i][i];
-    }
-    return s;
-}
+using prueba::Vandermonde;
 
 struct CasoPolinomio
 {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "Gauss.h"
+
 namespace prueba
 {
-using Filas = std::vector<std::vector<double>>;
-
 // Strictly diagonally dominant, whole numbers in -9..9 off the diagonal: no
 // pivot comes near zero, so no exchange is needed.
 inline std::pair<Filas, std::vector<double>> SistemaDominante(int n, unsigned semilla)
@@ -36,38 +36,6 @@ inline std::pair<Filas, std::vector<double>> SistemaDominante(int n, unsigned se
         b[i] = d(gen);
     }
     return {a, b};
-}
-
-// Gaussian elimination with partial pivoting: a different algorithm from the
-// program's, so agreement is evidence and not a copy.
-inline std::vector<double> GaussPivoteo(Filas a, std::vector<double> b)
-{
-    const int n = static_cast<int>(b.size());
-    for (int k = 0; k < n; ++k)
-    {
-        int p = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(a[i][k]) > std::fabs(a[p][k]))
-                p = i;
-        std::swap(a[k], a[p]);
-        std::swap(b[k], b[p]);
-        for (int i = k + 1; i < n; ++i)
-        {
-            const double m = a[i][k] / a[k][k];
-            for (int j = k; j < n; ++j)
-                a[i][j] -= m * a[k][j];
-            b[i] -= m * b[k];
-        }
-    }
-    std::vector<double> x(n);
-    for (int i = n - 1; i >= 0; --i)
-    {
-        double s = b[i];
-        for (int j = i + 1; j < n; ++j)
-            s -= a[i][j] * x[j];
-        x[i] = s / a[i][i];
-    }
-    return x;
 }
 
 // A number as the solution grid writes it.
