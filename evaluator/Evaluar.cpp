@@ -40,6 +40,30 @@ bool HayPar(const char* texto, Primero primero, Segundo segundo)
     return false;
 }
 
+// True when some maximal run of letters, [inicio, fin), satisfies the test; the
+// character after the run is texto[fin] (the terminator at the end).
+template <typename Prueba>
+bool HayRachaDeLetras(const char* texto, Prueba prueba)
+{
+    const size_t largo = std::strlen(texto);
+    size_t i = 0;
+    while (i < largo)
+    {
+        if (!EsLetra(texto[i]))
+        {
+            ++i;
+            continue;
+        }
+        size_t fin = i;
+        while (fin < largo && EsLetra(texto[fin]))
+            ++fin;
+        if (prueba(i, fin))
+            return true;
+        i = fin;
+    }
+    return false;
+}
+
 bool EsParAbre(char c) { return c == '('; }
 bool EsParCierra(char c) { return c == ')'; }
 bool EsPunto(char c) { return c == '.'; }
@@ -238,44 +262,13 @@ bool Evaluar::FuncionInvalida(char* texto)
 
 bool Evaluar::VariableInvalida(char* texto)
 {
-    const size_t largo = std::strlen(texto);
-    size_t i = 0;
-    while (i < largo)
-    {
-        if (!EsLetra(texto[i]))
-        {
-            ++i;
-            continue;
-        }
-        size_t fin = i;
-        while (fin < largo && EsLetra(texto[fin]))
-            ++fin;
-        if (fin - i == 2)
-            return true;
-        i = fin;
-    }
-    return false;
+    return HayRachaDeLetras(texto, [](size_t inicio, size_t fin) { return fin - inicio == 2; });
 }
 
 bool Evaluar::VariableParentesisAbre(char* texto)
 {
-    const size_t largo = std::strlen(texto);
-    size_t i = 0;
-    while (i < largo)
-    {
-        if (!EsLetra(texto[i]))
-        {
-            ++i;
-            continue;
-        }
-        size_t fin = i;
-        while (fin < largo && EsLetra(texto[fin]))
-            ++fin;
-        if (fin - i == 1 && texto[fin] == '(')
-            return true;
-        i = fin;
-    }
-    return false;
+    return HayRachaDeLetras(
+        texto, [texto](size_t inicio, size_t fin) { return fin - inicio == 1 && texto[fin] == '('; });
 }
 
 bool Evaluar::ParCierraParAbre(char* texto) { return HayPar(texto, EsParCierra, EsParAbre); }
