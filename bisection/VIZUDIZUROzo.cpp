@@ -534,7 +534,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit6));
     const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit7));
     // An increment that never carries x past Hasta, or a table too long to hold.
-    if (!IncrementoAceptable(desde, hasta, incremento, 0.0))
+    if (!IncrementoAceptable(desde, hasta, incremento))
     {
         WxMessageDialog10->ShowModal();
         return;

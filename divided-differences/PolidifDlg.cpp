@@ -461,7 +461,7 @@ void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
     const double b = ValorExpresion(ev, hasta);
     const double h = ValorExpresion(ev, incremento);
     // An increment that never reaches Hasta, or a table beyond any use, is refused.
-    if (!IncrementoAceptable(a, b, h, kToleranciaFin))
+    if (!IncrementoAceptable(a, b, h))
     {
         WxMessageDialog5->ShowModal();
         return;

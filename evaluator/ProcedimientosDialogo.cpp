@@ -92,9 +92,7 @@ double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x)
     // A failed rewrite must not leave the previous expression's steps to run.
     if (!CompilaExpresion(ev, texto))
         return std::nan("");
-    if (x)
-        ev.ValorVariable('x', *x);
-    return ev.Calcular();
+    return x ? ValorEn(ev, *x) : ev.Calcular();
 }
 
 // --- number texts -------------------------------------------------------------
@@ -242,15 +240,25 @@ wxString FormatoEntero(int valor)
 
 // --- tabulation ---------------------------------------------------------------
 
-bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia,
-                         int maxFilas)
+bool IncrementoAceptable(double desde, double hasta, double incremento, int maxFilas)
 {
     if (!std::isfinite(desde) || !std::isfinite(hasta) || !std::isfinite(incremento))
         return false;
     if (!(incremento > 0.0) || !(desde + incremento > desde))
         return false;
-    (void)tolerancia;  // the count is that of the plain x <= Hasta test
     return (hasta - desde) / incremento + 1.0 <= maxFilas;
+}
+
+void PreparaTabla(wxGrid* grid)
+{
+    const int filas = grid->GetNumberRows();
+    if (filas > 14)
+        grid->DeleteRows(11, filas - 14);
+    const wxColour negro(wxT("black"));
+    for (int i = 0; i < 14 && i < grid->GetNumberRows(); ++i)
+        grid->SetCellTextColour(i, 1, negro);
+    grid->SetColLabelValue(0, wxT("x"));
+    grid->SetColLabelValue(1, wxT("f(x)"));
 }
 
 namespace
@@ -273,7 +281,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
                               const std::function<double(double)>& f, const OpcionesTabla& op)
 {
     ResultadoTabla r;
-    if (!IncrementoAceptable(desde, hasta, incremento, op.tolerancia, op.maxFilas))
+    if (!IncrementoAceptable(desde, hasta, incremento, op.maxFilas))
         return r;
     r.hecha = true;
 
@@ -304,14 +312,8 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
     // Without the batch every new row repaints and lays out the grid again.
     grid->BeginBatch();
-    const int filas = grid->GetNumberRows();
-    if (filas > 14)
-        grid->DeleteRows(11, filas - 14);
+    PreparaTabla(grid);
     const wxColour negro(wxT("black")), rojo(wxT("red")), azul(wxT("blue"));
-    for (int i = 0; i < 14 && i < grid->GetNumberRows(); ++i)
-        grid->SetCellTextColour(i, 1, negro);
-    grid->SetColLabelValue(0, wxT("x"));
-    grid->SetColLabelValue(1, wxT("f(x)"));
     if (total > grid->GetNumberRows())
         grid->AppendRows(total - grid->GetNumberRows());
 
@@ -373,7 +375,7 @@ wxString TextoPolinomio(const std::vector<double>& c, int n, int decimales)
         if (!(std::fabs(c[k]) > 1e-07))
             continue;
         texto += Formatea("%*.*f*x^", 3, decimales, c[k]);
-        texto += Formatea("%d", k);
+        texto += FormatoEntero(k);
         double siguiente = c[0];
         for (int j = k - 1; j >= 1; --j)
             if (std::fabs(c[j]) > 1e-07)

@@ -86,11 +86,15 @@ struct ResultadoTabla
 
 // True when Desde, Hasta and Incremento are finite, the increment moves x
 // forward and the table has at most maxFilas rows ((Hasta - Desde) / Incremento + 1).
-bool IncrementoAceptable(double desde, double hasta, double incremento, double tolerancia,
+bool IncrementoAceptable(double desde, double hasta, double incremento,
                          int maxFilas = kMaxFilasTabla);
 
-// Steps 2..6 of the tabulation: trims the grid back to 14 rows, colours,
-// titles "x" and "f(x)", then one row per value while x <= Hasta + tolerancia.
+// Trims the grid back to 14 rows (deleting from row 11), makes the value column
+// of those rows black and titles the columns "x" and "f(x)".
+void PreparaTabla(wxGrid* grid);
+
+// Steps 2..6 of the tabulation: PreparaTabla, then one row per value while
+// x <= Hasta + tolerancia.
 // The caller empties the grid (ClearGrid) where its handler says, and shows
 // its own box when the result is not `hecha`.
 ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,

@@ -567,13 +567,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     WxButton1->Enable(false);
     WxButton6->Enable(true);
-    const int filas = WxGrid1->GetNumberRows();
-    if (filas > 14)
-        WxGrid1->DeleteRows(11, filas - 14);
-    for (int fila = 0; fila < WxGrid1->GetNumberRows(); ++fila)
-        WxGrid1->SetCellTextColour(fila, 1, wxColour(wxT("black")));
-    WxGrid1->SetColLabelValue(0, wxT("x"));
-    WxGrid1->SetColLabelValue(1, wxT("f(x)"));
+    PreparaTabla(WxGrid1);
 
     const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
