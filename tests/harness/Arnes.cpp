@@ -83,24 +83,49 @@ void Envia(wxWindow* w, wxEvent& ev)
 }
 }  // namespace
 
+void Pulsa(wxButton* b)
+{
+    wxCommandEvent ev(wxEVT_BUTTON);
+    Envia(b, ev);
+}
+
+void EligeRadio(wxRadioButton* r)
+{
+    r->SetValue(true);
+    wxCommandEvent ev(wxEVT_RADIOBUTTON);
+    ev.SetInt(1);
+    Envia(r, ev);
+}
+
+void EligeOpcion(wxChoice* c, int n)
+{
+    c->SetSelection(n);
+    wxCommandEvent ev(wxEVT_CHOICE);
+    ev.SetInt(n);
+    ev.SetString(c->GetString(n));
+    Envia(c, ev);
+}
+
+void Gira(wxSpinButton* s, int valor)
+{
+    s->SetValue(valor);
+    wxSpinEvent ev(wxEVT_SCROLL_THUMBTRACK);
+    ev.SetPosition(s->GetValue());
+    Envia(s, ev);
+}
+
 void Pulsa(wxWindow* dlg, const wxString& nombre)
 {
     auto* b = Control<wxButton>(dlg, nombre);
-    if (!Alcanzable(b, nombre))
-        return;
-    wxCommandEvent ev(wxEVT_BUTTON);
-    Envia(b, ev);
+    if (Alcanzable(b, nombre))
+        Pulsa(b);
 }
 
 void EligeRadio(wxWindow* dlg, const wxString& nombre)
 {
     auto* r = Control<wxRadioButton>(dlg, nombre);
-    if (!Alcanzable(r, nombre))
-        return;
-    r->SetValue(true);
-    wxCommandEvent ev(wxEVT_RADIOBUTTON);
-    ev.SetInt(1);
-    Envia(r, ev);
+    if (Alcanzable(r, nombre))
+        EligeRadio(r);
 }
 
 void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n)
@@ -113,11 +138,7 @@ void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n)
         ADD_FAILURE() << nombre << " has no item " << n;
         return;
     }
-    c->SetSelection(n);
-    wxCommandEvent ev(wxEVT_CHOICE);
-    ev.SetInt(n);
-    ev.SetString(c->GetString(n));
-    Envia(c, ev);
+    EligeOpcion(c, n);
 }
 
 void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto)
@@ -131,12 +152,8 @@ void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto)
 void Gira(wxWindow* dlg, const wxString& nombre, int valor)
 {
     auto* s = Control<wxSpinButton>(dlg, nombre);
-    if (!Alcanzable(s, nombre))
-        return;
-    s->SetValue(valor);
-    wxSpinEvent ev(wxEVT_SCROLL_THUMBTRACK);
-    ev.SetPosition(s->GetValue());
-    Envia(s, ev);
+    if (Alcanzable(s, nombre))
+        Gira(s, valor);
 }
 
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+class wxButton;
+class wxChoice;
 class wxGrid;
+class wxRadioButton;
+class wxSpinButton;
 
 // --- message boxes ------------------------------------------------------------
 
@@ -84,6 +88,11 @@ void EligeRadio(wxWindow* dlg, const wxString& nombre);          // radio button
 void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n);  // choice item n, then the event
 void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto);  // text field (SetValue sends the event)
 void Gira(wxWindow* dlg, const wxString& nombre, int valor);     // spin button to valor, then EVT_SPIN
+// The same on a control already in hand (the random walk picks them itself).
+void Pulsa(wxButton* boton);
+void EligeRadio(wxRadioButton* radio);
+void EligeOpcion(wxChoice* eleccion, int n);
+void Gira(wxSpinButton* giro, int valor);
 // A real cell edit through the grid's editor (sends the cell-changed event).
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
 // Closes the dialog as the window manager would (wxEVT_CLOSE_WINDOW).

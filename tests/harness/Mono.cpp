@@ -117,29 +117,18 @@ void Controles(wxWindow* w, std::vector<wxWindow*>& v)
     }
 }
 
-void Envia(wxWindow* w, wxEvent& ev)
-{
-    ev.SetId(w->GetId());
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
-
 // Acts on one control; returns what it did, for the failure message.
 std::string Actua(wxWindow* w, unsigned long long& s)
 {
     const std::string nombre = w->GetName().utf8_str().data();
-    if (dynamic_cast<wxButton*>(w))
+    if (auto* b = dynamic_cast<wxButton*>(w))
     {
-        wxCommandEvent ev(wxEVT_BUTTON);
-        Envia(w, ev);
+        Pulsa(b);
         return "button " + nombre;
     }
     if (auto* r = dynamic_cast<wxRadioButton*>(w))
     {
-        r->SetValue(true);
-        wxCommandEvent ev(wxEVT_RADIOBUTTON);
-        ev.SetInt(1);
-        Envia(w, ev);
+        EligeRadio(r);
         return "radio " + nombre;
     }
     if (auto* c = dynamic_cast<wxChoice*>(w))
@@ -147,11 +136,7 @@ std::string Actua(wxWindow* w, unsigned long long& s)
         if (c->GetCount() == 0)
             return "empty choice " + nombre;
         const int n = Azar(s, static_cast<int>(c->GetCount()));
-        c->SetSelection(n);
-        wxCommandEvent ev(wxEVT_CHOICE);
-        ev.SetInt(n);
-        ev.SetString(c->GetString(n));
-        Envia(w, ev);
+        EligeOpcion(c, n);
         return "choice " + nombre + " item " + std::to_string(n);
     }
     if (auto* b = dynamic_cast<wxSpinButton*>(w))
@@ -160,10 +145,7 @@ std::string Actua(wxWindow* w, unsigned long long& s)
         int v = b->GetValue() + paso;
         if (v < b->GetMin() || v > b->GetMax())
             v = b->GetValue();
-        b->SetValue(v);
-        wxSpinEvent ev(wxEVT_SCROLL_THUMBTRACK);
-        ev.SetPosition(v);
-        Envia(w, ev);
+        Gira(b, v);
         return "spin " + nombre + " to " + std::to_string(v);
     }
     if (auto* t = dynamic_cast<wxTextCtrl*>(w))
