@@ -30,11 +30,6 @@ wxFont FuenteCursivaNegrita(const wxString& cara)
 {
     return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, cara);
 }
-
-std::string Bytes(const wxString& texto)
-{
-    return std::string(CopiaTexto(texto).data());
-}
 }  // namespace
 
 // --- event table ------------------------------------------------------------
@@ -666,7 +661,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         c2 = VerificaSintaxis(ev, PrimeraLinea(WxEdit3));
     // A negative tolerance could never be met: refused like a missing one.
     if (!WxEdit4->IsEmpty())
-        emp = NumeroPlano(Bytes(PrimeraLinea(WxEdit4)));
+        emp = NumeroPlano(TextoPlano(PrimeraLinea(WxEdit4)));
     if (WxEdit4->IsEmpty() || emp < 0)
         WxMessageDialog7->ShowModal();
     if (c1 + c2 != 0)
@@ -768,6 +763,6 @@ std::vector<FilaTexto> VIZUDIZUROzo::TablaActual() const
     const int filas = WxGrid2->GetNumberRows();
     tabla.reserve(filas);
     for (int r = 0; r < filas; ++r)
-        tabla.push_back({Bytes(WxGrid2->GetCellValue(r, 0)), Bytes(WxGrid2->GetCellValue(r, 1))});
+        tabla.push_back({TextoPlano(WxGrid2->GetCellValue(r, 0)), TextoPlano(WxGrid2->GetCellValue(r, 1))});
     return tabla;
 }

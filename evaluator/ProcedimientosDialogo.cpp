@@ -34,6 +34,11 @@ std::vector<char> CopiaTexto(const wxString& texto)
     return copia;
 }
 
+std::string TextoPlano(const wxString& texto)
+{
+    return std::string(CopiaTexto(texto).data());
+}
+
 wxString TextoDesde1252(const char* bytes)
 {
     return wxString(bytes, wxCSConv(wxFONTENCODING_CP1252));

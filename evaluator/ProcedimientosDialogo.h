@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -29,6 +30,9 @@ class wxWindow;
 // The 8-bit copy of a field or cell: UTF-8 bytes, never the C locale (which
 // would turn any non-ASCII text into an empty string).
 std::vector<char> CopiaTexto(const wxString& texto);
+
+// The same as a string, up to the first NUL, for the plain-number readers.
+std::string TextoPlano(const wxString& texto);
 
 // Windows-1252 bytes (the evaluator's messages) as a Unicode string.
 wxString TextoDesde1252(const char* bytes);

@@ -18,14 +18,6 @@ static const char* const* SumareaDlg_WxStaticBitmap2_XPM = Credito_xpm;
 namespace
 {
 
-// The 8-bit text of a field as the number readers take it (up to the first NUL).
-std::string TextoPlano(const wxString& texto)
-{
-    const std::vector<char> copia = CopiaTexto(texto);
-    std::string s(copia.begin(), copia.end());
-    return s.substr(0, s.find('\0'));
-}
-
 // A radio button drawn smaller than its label needs clips the label (and GTK
 // complains of the negative room): grow it, never shrink it, from its place.
 void AmpliaParaRotulo(wxWindow* w)
