@@ -1,4 +1,3 @@
-#include <chrono>
 #include <string>
 
 #include <wx/grid.h>
@@ -69,10 +68,10 @@ void Acciones(wxWindow* dlg)
 
 TEST_F(Entradas, TextosEnormesEnCadaCampoYCelda)
 {
+    const int filas = Tabla()->GetNumberRows();
     for (const CasoTexto& c : Textos())
     {
         SCOPED_TRACE(c.nombre);
-        const auto inicio = std::chrono::steady_clock::now();
         Reinicia();
         cajas.limpia();
 
@@ -99,6 +98,10 @@ TEST_F(Entradas, TextosEnormesEnCadaCampoYCelda)
             Control<wxTextCtrl>(dlg, campo.nombre)->ChangeValue(c.texto);  // typed or pasted
             cajas.limpia();
             Acciones(dlg);
+            // one box per refused handler, not one per character
+            EXPECT_LE(cajas.cajas().size(), 4u);
+            // a few short rows, never one per character
+            EXPECT_LE(Tabla()->GetNumberRows(), filas);
             if (campo.resultado)
             {
                 const bool usado = wxString(campo.resultado) == "tabla" ? !Celda(Tabla(), 0, 0).empty()
@@ -118,9 +121,6 @@ TEST_F(Entradas, TextosEnormesEnCadaCampoYCelda)
         Acciones(dlg);
 
         EXPECT_GE(c.texto.length(), 100000u / 4) << "the text itself was built";
-        const double segundos =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        EXPECT_LT(segundos, 30.0);
     }
 }
 

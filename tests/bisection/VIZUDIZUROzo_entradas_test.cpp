@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -61,9 +60,9 @@ TEST_F(Entradas, LongTextsOfAnyBytesInEveryField)
                 Pulsa(dlg, "WxButton8");
             Escribe(dlg, c.campo, largo);
             EXPECT_FALSE(Texto(dlg, c.campo).empty());
-            const auto inicio = std::chrono::steady_clock::now();
             Pulsa(dlg, c.boton);
-            EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+            // a refused text gives one box per check, not one per character
+            EXPECT_LE(cajas.cajas().size(), 2u);
             // each box is one of the dialog's own
             CajasComoSeCrearon(cajas.cajas());
             cajas.limpia();

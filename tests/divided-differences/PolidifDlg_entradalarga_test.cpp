@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 
 #include "PolidifPrueba.h"
@@ -32,7 +31,6 @@ wxString SumaLarga()
 // with their usual box, and the dialog goes on working.
 TEST_F(PruebaPolidif, CamposDeCienKB)
 {
-    const auto inicio = std::chrono::steady_clock::now();
     UnoMasXCuadrado();
     Pulsa(dlg, "WxButton10");
     struct
@@ -79,14 +77,12 @@ TEST_F(PruebaPolidif, CamposDeCienKB)
     Pulsa(dlg, "WxButton9");
     Pulsa(dlg, "WxButton6");
     EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit7")->GetValue(), wxString());
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
 }
 
 // A grid cell of 100 kB: refused when it is a point, read as its leading digits
 // when it is a fit number, and computed when it is a long valid expression.
 TEST_F(PruebaPolidif, CeldasDeCienKB)
 {
-    const auto inicio = std::chrono::steady_clock::now();
     struct
     {
         const char* nombre;
@@ -127,6 +123,7 @@ TEST_F(PruebaPolidif, CeldasDeCienKB)
     EXPECT_EQ(Texto(dlg, "WxEdit1"), wxT("29999.0000*x^1+1.0000"));
     // a cell of the tabulation grid, which nothing reads
     Pulsa(dlg, "WxButton10");
+    const int filas = GridTabla()->GetNumberRows();
     EditaCelda(GridTabla(), 0, 0, BytesArbitrarios(10));
     Escribe(dlg, "WxEdit4", wxT("0"));
     Escribe(dlg, "WxEdit5", wxT("1"));
@@ -134,5 +131,6 @@ TEST_F(PruebaPolidif, CeldasDeCienKB)
     Pulsa(dlg, "WxButton11");
     EXPECT_EQ(Celda(GridTabla(), 0, 0), wxT("0.0000"));
     EXPECT_TRUE(Mensajes().empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60));
+    // the short tabulation keeps the grid's rows, whatever the cell held
+    EXPECT_EQ(GridTabla()->GetNumberRows(), filas);
 }

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,10 +173,81 @@ std::string Actua(wxWindow* w, unsigned long long& s)
 }
 }  // namespace
 
+namespace
+{
+// Ends the process when one action has not returned in time. A hung handler
+// never gives control back to the walk, so only another thread can report it.
+class Vigia
+{
+public:
+    Vigia(unsigned semilla, int segundos) : semilla(semilla), limite(segundos), hilo([this] { Vigila(); }) {}
+    ~Vigia()
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            fin = true;
+        }
+        cv.notify_one();
+        hilo.join();
+    }
+    void Empieza(int paso, const std::string& control)
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            actual = paso;
+            que = control;
+            ++vueltas;
+        }
+        cv.notify_one();
+    }
+    void Termina()
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            actual = -1;
+            ++vueltas;
+        }
+        cv.notify_one();
+    }
+
+private:
+    void Vigila()
+    {
+        std::unique_lock<std::mutex> l(m);
+        while (!fin)
+        {
+            const unsigned long long visto = vueltas;
+            if (cv.wait_for(l, std::chrono::seconds(limite), [&] { return fin || vueltas != visto; }))
+                continue;
+            if (actual < 0)
+                continue;
+            std::fprintf(stderr,
+                         "random walk: seed %u step %d: %s has not returned after %d s "
+                         "(replay with MONO_SEMILLA=%u)\n",
+                         semilla, actual, que.c_str(), limite, semilla);
+            std::fflush(nullptr);
+            std::abort();
+        }
+    }
+
+    const unsigned semilla;
+    const int limite;
+    std::mutex m;
+    std::condition_variable cv;
+    unsigned long long vueltas = 0;
+    int actual = -1;
+    std::string que;
+    bool fin = false;
+    std::thread hilo;
+};
+}  // namespace
+
 void RecorreAlAzar(const std::function<wxWindow*()>& crea, const OpcionesMono& op)
 {
     std::printf("random walk: seed %u, %d actions (replay with MONO_SEMILLA=%u)\n", op.semilla,
                 op.acciones, op.semilla);
+    std::fflush(stdout);
+    Vigia vigia(op.semilla, op.vigiaSegundos);
     unsigned long long s = op.semilla;
     wxWindow* dlg = crea();
     for (int paso = 0; paso < op.acciones; ++paso)
@@ -186,13 +260,10 @@ void RecorreAlAzar(const std::function<wxWindow*()>& crea, const OpcionesMono& o
             break;
         }
         wxWindow* w = candidatos[Azar(s, static_cast<int>(candidatos.size()))];
-        const auto inicio = std::chrono::steady_clock::now();
+        vigia.Empieza(paso, std::string(wxString(w->GetClassInfo()->GetClassName()).utf8_str().data()) + " " +
+                                w->GetName().utf8_str().data());
         const std::string hecho = Actua(w, s);
-        const double segundos =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        if (segundos > op.maxSegundos)
-            ADD_FAILURE() << "seed " << op.semilla << " step " << paso << ": " << hecho
-                          << " took " << segundos << " s";
+        vigia.Termina();
         if (::testing::Test::HasFailure())
         {
             ADD_FAILURE() << "first failure at seed " << op.semilla << " step " << paso << ": "

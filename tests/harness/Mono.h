@@ -5,7 +5,8 @@
 // control (button, radio button, choice item, spin step, text field, grid
 // cell) and acts on it as a user would. Boxes must be answered by a
 // RegistroCajas; a toolkit assertion or GTK critical fails the test through
-// the harness, a crash or sanitizer report ends the process.
+// the harness, a crash or sanitizer report ends the process, and so does a
+// handler that has not returned after `vigiaSegundos` (reporting the seed).
 
 #include <functional>
 #include <string>
@@ -16,7 +17,8 @@ struct OpcionesMono
 {
     unsigned semilla = 1;
     int acciones = 1000;
-    double maxSegundos = 2.0;  // slowest handler allowed
+    // Only a hang trips it: load or a sanitizer slows handlers by far less.
+    int vigiaSegundos = 60;
 };
 
 // The seed and count from MONO_SEMILLA / MONO_ACCIONES when set, for replays

@@ -2,6 +2,7 @@
 // Environment, so listing the tests needs no display.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -53,7 +54,15 @@ public:
         static char nombre[] = "pruebas";
         static char* argv[] = {nombre, nullptr};
         int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run under xvfb-run";
+        if (!wxEntryStart(argc, argv))
+        {
+            app = nullptr;  // the failed start has deleted it
+            const char* pantalla = std::getenv("DISPLAY");
+            FAIL() << "the toolkit could not open the display (DISPLAY="
+                   << (pantalla ? pantalla : "unset")
+                   << "): run under xvfb-run -a -s \"-screen 0 1280x1024x24 -noreset\"";
+        }
+        iniciado = true;
         ASSERT_TRUE(wxTheApp->CallOnInit());
         wxTheApp->SetExitOnFrameDelete(false);
         wxSetAssertHandler(FallaAserto);
@@ -62,10 +71,13 @@ public:
     }
     void TearDown() override
     {
+        if (!iniciado)
+            return;
         app->BorraPendientes();
         wxEntryCleanup();
     }
     AppPruebas* app = nullptr;
+    bool iniciado = false;
 };
 
 EntornoWx* entorno = nullptr;

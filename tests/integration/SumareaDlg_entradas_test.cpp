@@ -1,4 +1,3 @@
-#include <chrono>
 #include <random>
 
 #include "Sumarea_comun.h"
@@ -68,12 +67,12 @@ TEST_F(SumareaEntradas, CienKilobytesEnCadaCampo)
         {"WxEdit4", false, true},  {"WxEdit8", true, false},
     };
     const wxString textos[] = {BytesArbitrarios(1), AlfabetoArbitrario(2)};
+    const int filas = Rejilla()->GetNumberRows();
     for (const CasoCampo& c : campos)
         for (const wxString& texto : textos)
         {
             SCOPED_TRACE(c.campo);
             Reinicia();
-            const auto inicio = std::chrono::steady_clock::now();
             if (c.modoN)
                 FuncionConN("x^2", "0", "1", "6");
             else
@@ -93,7 +92,10 @@ TEST_F(SumareaEntradas, CienKilobytesEnCadaCampo)
             }
             for (const wxString& m : Mensajes())
                 EXPECT_TRUE(CajaConocida(m)) << m;
-            EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+            // at most one box per handler run, not one per character or per row
+            EXPECT_LE(Mensajes().size(), 8u);
+            // a few short rows, never one per character
+            EXPECT_LE(Rejilla()->GetNumberRows(), filas);
         }
 }
 

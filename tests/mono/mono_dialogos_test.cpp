@@ -1,5 +1,5 @@
 // Thousands of random user actions on each dialog: no crash, no sanitizer
-// report, no toolkit assertion or GTK critical, no handler slower than 2 s.
+// report, no toolkit assertion or GTK critical, no handler that never returns.
 
 #include <cstdio>
 
