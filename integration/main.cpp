@@ -1,11 +1,11 @@
-#include "SumareaApp.h"
+// wxCreateApp comes from wxIMPLEMENT_APP_NO_MAIN in the dialog library; naming
+// it here also keeps the linker from leaving that object out of the archive.
 
-// The program takes no arguments: only its name reaches the toolkit.
+#include <wx/app.h>
+
+#include "Arranque.h"
+
 int main(int argc, char** argv)
 {
-    // Naming the factory also pulls the application out of its static library.
-    wxApp::SetInitializerFunction(wxCreateApp);
-    int argcPrograma = argc > 0 ? 1 : 0;
-    char* argvPrograma[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    return wxEntry(argcPrograma, argvPrograma);
+    return EjecutaPrograma(argc, argv, wxCreateApp, "Sumarea");
 }

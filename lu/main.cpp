@@ -1,12 +1,11 @@
-#include "EcusisApp.h"
+// wxCreateApp comes from wxIMPLEMENT_APP_NO_MAIN in the dialog library; naming
+// it here also keeps the linker from leaving that object out of the archive.
 
-// The toolkit gets the program name only: the user's command line is ignored.
-int main(int, char** argv)
+#include <wx/app.h>
+
+#include "Arranque.h"
+
+int main(int argc, char** argv)
 {
-    // The factory lives in the dialog library; naming it keeps it in the link.
-    wxApp::SetInitializerFunction(wxCreateApp);
-
-    char* argumentos[] = {argv[0], nullptr};
-    int cuenta = 1;
-    return wxEntry(cuenta, argumentos);
+    return EjecutaPrograma(argc, argv, wxCreateApp, "Ecusis");
 }
