@@ -12,8 +12,9 @@ case "$programa" in
   Ecusis) dir=lu ;;
   *) echo "unknown program: $programa (Sumarea, VEDAVEDIV, Polidif, Cardipol, Ecusis)" >&2; exit 2 ;;
 esac
-bash tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tools/setup.sh run
+# Opening a program needs neither GoogleTest nor the tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build build -j"$(nproc)" --target "$programa"
 if [ -z "${DISPLAY:-}" ]; then
   echo "no display: set DISPLAY to open $programa on your desktop" >&2
