@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <wx/bitmap.h>
 #include <wx/colour.h>
-#include <wx/font.h>
-#include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/string.h>
 
+#include "AspectoDialogo.h"
 #include "Evaluar.h"
 
 class wxGrid;
@@ -161,37 +158,5 @@ private:
     wxString titulo;
     long estilo;
 };
-
-// --- fonts --------------------------------------------------------------------
-
-// The font as the layouts were drawn: a missing face (Segoe UI and the like)
-// falls back to "Arial", whose metric twin is installed.
-wxFont Fuente(int puntos, wxFontFamily familia, wxFontStyle estilo, wxFontWeight peso,
-              bool subrayado = false, const wxString& cara = wxT("Arial"));
-
-// A static text whose font changed after creation keeps the old size: refit it.
-void AjustaEtiqueta(wxStaticText* etiqueta);
-
-// Fits a dialog to its visible children, forgetting the cached best size.
-void AjustaDialogo(wxWindow* dialogo);
-
-// --- pictures -----------------------------------------------------------------
-
-// The same image, bitmap and icon as the toolkit builds from an XPM, read without
-// the toolkit's per-pixel string conversions.
-wxImage ImagenXpm(const char* const* xpm);
-wxBitmap MapaXpm(const char* const* xpm);
-wxIcon IconoXpm(const char* const* xpm);
-
-// --- GTK's look -----------------------------------------------------------------
-
-// GTK keeps a control's own text colour when it is disabled, so a disabled red
-// label looks as live as an enabled one: this control greys when disabled.
-void GrisCuandoInactivo(wxWindow* control);
-
-// A choice narrower than GTK's natural width shows only its arrow: slimmer
-// padding lets the chosen item show at the width the layout gives (it also
-// greys when disabled).
-void EleccionEstrecha(wxChoice* eleccion);
 
 #endif
