@@ -41,17 +41,8 @@ const Expresion kExpresiones[] = {
      [](double x) { return std::sin(std::cos(std::tan(std::atan(x / 10)))); }},
 };
 
-// The callers' pipeline: copy, normalise, check, rewrite, compile.
-int Compila(Evaluar& e, const char* texto)
-{
-    const size_t largo = std::strlen(texto);
-    std::vector<char> copia(texto, texto + largo + 1), normal(largo + 3), reescrito(6 * (largo + 2) + 1);
-    e.TransformaExpresion(normal.data(), copia.data());
-    const int codigo = e.EvaluaSintaxis(normal.data());
-    if (codigo == 0 && e.ArreglaNegativos(reescrito.data(), normal.data()) == 0)
-        e.Analizar(reescrito.data());
-    return codigo;
-}
+// The callers' pipeline: normalise, check, rewrite, compile.
+int Compila(Evaluar& e, const char* texto) { return e.ProcesaTexto(texto, Evaluar::CHEQUEA | Evaluar::COMPILA); }
 
 // x walks through [0.1, 2.1) so that no call sees the previous one's value.
 inline double Siguiente(double x) { return x < 2.1 ? x + 0.000976 : 0.1; }

@@ -1,11 +1,13 @@
 #include "Evaluar.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string>
 
-const char* Evaluar::listaFunciones = "sinsencostanabsasnacsatnlogceiexpsqrrcb";
+const char* const Evaluar::listaFunciones = "sinsencostanabsasnacsatnlogceiexpsqrrcb";
 
 namespace
 {
@@ -110,7 +112,7 @@ Evaluar::~Evaluar() {}
 std::vector<Pieza_Simple> Evaluar::PiezasSimples() const
 {
     std::vector<Pieza_Simple> enOrden;
-    for (int k = primera; k >= 0; k = siguiente[k])
+    for (int k = primera; k >= 0; k = enlaces[k].siguiente)
         enOrden.push_back(piezasSimples[k]);
     return enOrden;
 }
@@ -124,9 +126,11 @@ void Evaluar::TransformaExpresion(char* dest, char* src)
             *s = static_cast<char>(*s + 32);
     char* d = dest;
     *d++ = '(';
-    for (const char* s = src; *s != '\0'; ++s)
+    const char* s = src;
+    for (; *s != '\0'; ++s)
         if (EnAlfabeto(*s))
             *d++ = *s;
+    trabajo += static_cast<unsigned long long>(s - src);
     *d++ = ')';
     *d = '\0';
 }
@@ -299,30 +303,30 @@ bool Evaluar::EsFuncionInvalida(char c1, char c2, char c3)
 int Evaluar::ArreglaNegativos(char* dest, char* src)
 {
     const size_t largo = std::strlen(src);
-    char* trabajo = new (std::nothrow) char[7 * largo + 700];
-    if (trabajo == nullptr)
+    char* intermedio = new (std::nothrow) char[7 * largo + 700];
+    if (intermedio == nullptr)
         return -1;
 
     // A minus after an operator; src[i + 1] is at most the terminator.
     size_t k = 0;
     for (size_t i = 0; i < largo; ++i)
     {
-        trabajo[k++] = src[i];
+        intermedio[k++] = src[i];
         if (EsOperador(src[i]) && src[i + 1] == '-')
         {
-            std::memcpy(trabajo + k, MENOS_UNO, 6);
+            std::memcpy(intermedio + k, MENOS_UNO, 6);
             k += 6;
             ++i;
         }
     }
-    trabajo[k] = '\0';
+    intermedio[k] = '\0';
 
     // A minus right after an opening parenthesis.
     size_t d = 0;
     for (size_t i = 0; i < k; ++i)
     {
-        dest[d++] = trabajo[i];
-        if (trabajo[i] == '(' && trabajo[i + 1] == '-')
+        dest[d++] = intermedio[i];
+        if (intermedio[i] == '(' && intermedio[i + 1] == '-')
         {
             std::memcpy(dest + d, MENOS_UNO, 6);
             d += 6;
@@ -331,7 +335,8 @@ int Evaluar::ArreglaNegativos(char* dest, char* src)
     }
     dest[d] = '\0';
 
-    delete[] trabajo;
+    delete[] intermedio;
+    trabajo += largo + k;
     return 0;
 }
 
@@ -341,6 +346,7 @@ void Evaluar::Generar_Piezas_Simples(char* texto)
     double entero = 0.0, fraccion = 0.0, denominador = 1.0;
     bool parteEntera = true, pendiente = false;
 
+    trabajo += static_cast<unsigned long long>(largo);
     for (long long i = 0; i < largo; ++i)
     {
         const char c = texto[i];
@@ -398,6 +404,30 @@ void Evaluar::Generar_Piezas_Simples(char* texto)
         piezasSimples.emplace_back(5, 0, '0', fraccion / denominador + entero, 0);
 }
 
+// --- the callers' pipeline ------------------------------------------------------
+
+int Evaluar::ProcesaTexto(const char* texto, unsigned etapas, std::string* normal, std::string* reescrito)
+{
+    const size_t largo = std::strlen(texto);
+    std::vector<char> copia(texto, texto + largo + 1);
+    std::vector<char> normalizado(largo + 3);
+    TransformaExpresion(normalizado.data(), copia.data());
+    if (normal != nullptr)
+        *normal = normalizado.data();
+    int codigo = 0;
+    if (etapas & CHEQUEA)
+        codigo = EvaluaSintaxis(normalizado.data());
+    if (codigo != 0 || !(etapas & COMPILA))
+        return codigo;
+    std::vector<char> arreglado(6 * std::strlen(normalizado.data()) + 1);
+    if (ArreglaNegativos(arreglado.data(), normalizado.data()) != 0)
+        return -1;
+    if (reescrito != nullptr)
+        *reescrito = arreglado.data();
+    Analizar(arreglado.data());
+    return 0;
+}
+
 // --- compilation ---------------------------------------------------------------
 
 void Evaluar::Analizar(char* texto)
@@ -413,28 +443,26 @@ void Evaluar::Analizar(char* texto)
 void Evaluar::Enlaza()
 {
     const int n = static_cast<int>(piezasSimples.size());
-    siguiente.resize(n);
-    anterior.resize(n);
-    siguienteMarca.resize(n);
-    anteriorMarca.resize(n);
-    marcada.resize(n);
+    enlaces.resize(n);
     int ultimaMarca = -1;
     for (int k = 0; k < n; ++k)
     {
-        siguiente[k] = k + 1 < n ? k + 1 : -1;
-        anterior[k] = k - 1;
+        Enlace& e = enlaces[k];
         const int tipo = piezasSimples[k].getTipo();
-        marcada[k] = tipo >= 1 && tipo <= 4;
-        siguienteMarca[k] = -1;
-        anteriorMarca[k] = -1;
-        if (marcada[k])
+        e.siguiente = k + 1 < n ? k + 1 : -1;
+        e.anterior = k - 1;
+        e.marcada = tipo >= 1 && tipo <= 4;
+        e.siguienteMarca = -1;
+        e.anteriorMarca = -1;
+        if (e.marcada)
         {
-            anteriorMarca[k] = ultimaMarca;
+            e.anteriorMarca = ultimaMarca;
             if (ultimaMarca >= 0)
-                siguienteMarca[ultimaMarca] = k;
+                enlaces[ultimaMarca].siguienteMarca = k;
             ultimaMarca = k;
         }
     }
+    trabajo += static_cast<unsigned long long>(n);
     primera = n > 0 ? 0 : -1;
     vivas = n;
     invalida = false;
@@ -442,25 +470,34 @@ void Evaluar::Enlaza()
 
 namespace
 {
-void Desenhebra(std::vector<int>& sig, std::vector<int>& ant, int k, int* primera)
+// Takes piece k out of one of the two threads (its pair of members).
+template <typename Enlace>
+void Desenhebra(std::vector<Enlace>& enlaces, int Enlace::*sig, int Enlace::*ant, int k, int* primera)
 {
-    if (ant[k] >= 0)
-        sig[ant[k]] = sig[k];
+    Enlace& e = enlaces[k];
+    if (e.*ant >= 0)
+        enlaces[e.*ant].*sig = e.*sig;
     else if (primera != nullptr)
-        *primera = sig[k];
-    if (sig[k] >= 0)
-        ant[sig[k]] = ant[k];
+        *primera = e.*sig;
+    if (e.*sig >= 0)
+        enlaces[e.*sig].*ant = e.*ant;
 }
 }  // namespace
 
 void Evaluar::Quita(int pieza)
 {
-    Desenhebra(siguiente, anterior, pieza, &primera);
+    Desenhebra(enlaces, &Enlace::siguiente, &Enlace::anterior, pieza, &primera);
     --vivas;
-    if (marcada[pieza])
+    Desmarca(pieza);
+}
+
+// The piece stays linked but no longer stops a pass.
+void Evaluar::Desmarca(int pieza)
+{
+    if (enlaces[pieza].marcada)
     {
-        Desenhebra(siguienteMarca, anteriorMarca, pieza, nullptr);
-        marcada[pieza] = 0;
+        Desenhebra(enlaces, &Enlace::siguienteMarca, &Enlace::anteriorMarca, pieza, nullptr);
+        enlaces[pieza].marcada = false;
     }
 }
 
@@ -479,7 +516,8 @@ void Evaluar::Generar_Piezas_Ejecucion()
     int i = static_cast<int>(piezasSimples.size()) - 1;
     do
     {
-        const int previa = anterior[i];  // pieces before i are never touched by its group
+        ++trabajo;
+        const int previa = enlaces[i].anterior;  // pieces before i are never touched by its group
         const int tipo = piezasSimples[i].getTipo();
         if (tipo == 2 || tipo == 1)
         {
@@ -490,8 +528,8 @@ void Evaluar::Generar_Piezas_Ejecucion()
                 Generar_Piezas_Operador('*', '/', i);
             if (!invalida)
                 Generar_Piezas_Operador('+', '-', i);
-            const int operando = invalida ? -1 : siguiente[i];
-            const int cierre = operando >= 0 ? siguiente[operando] : -1;
+            const int operando = invalida ? -1 : enlaces[i].siguiente;
+            const int cierre = operando >= 0 ? enlaces[operando].siguiente : -1;
             if (cierre < 0)
             {
                 Invalida();
@@ -500,11 +538,7 @@ void Evaluar::Generar_Piezas_Ejecucion()
             const Pieza_Simple& a = piezasSimples[operando];
             piezasEjecucion.emplace_back(piezasSimples[i].getFuncion(), a.getTipo(), a.getNumero(), a.getVariable(),
                                          a.getAcumula(), '+', 5, 0.0, 0, 0);
-            if (marcada[operando])
-            {
-                Desenhebra(siguienteMarca, anteriorMarca, operando, nullptr);
-                marcada[operando] = 0;
-            }
+            Desmarca(operando);
             piezasSimples[operando].setAcumula(contadorPiezas++);
             Quita(i);
             Quita(cierre);
@@ -538,7 +572,7 @@ void Evaluar::Generar_Piezas_Ejecucion()
 
 void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
 {
-    int p = siguiente[inicio];
+    int p = enlaces[inicio].siguiente;
     if (p < 0)
     {
         Invalida();
@@ -546,24 +580,25 @@ void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
     }
     // m: first piece of kinds 1..4 at or after p. Operands in between can neither
     // be reduced nor end the pass, so the scan jumps over them.
-    int m = siguienteMarca[inicio];
+    int m = enlaces[inicio].siguienteMarca;
     for (;;)
     {
+        ++trabajo;
         if (p == m)
         {
             const Pieza_Simple& t = piezasSimples[p];
             if (t.getTipo() == 4 && (t.getOperador() == op1 || t.getOperador() == op2))
             {
-                const int izq = anterior[p];
-                const int der = siguiente[p];
+                const int izq = enlaces[p].anterior;
+                const int der = enlaces[p].siguiente;
                 if (der < 0)
                 {
                     Invalida();
                     return;
                 }
-                int tras = siguienteMarca[p];
+                int tras = enlaces[p].siguienteMarca;
                 if (tras == der)
-                    tras = siguienteMarca[der];
+                    tras = enlaces[der].siguienteMarca;
                 const Pieza_Simple& a = piezasSimples[izq];
                 const Pieza_Simple& b = piezasSimples[der];
                 piezasEjecucion.emplace_back(0, a.getTipo(), a.getNumero(), a.getVariable(), a.getAcumula(),
@@ -572,18 +607,15 @@ void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
                 Quita(p);
                 Quita(der);
                 p = izq;
-                if (p != inicio && marcada[p])
-                {
-                    Desenhebra(siguienteMarca, anteriorMarca, p, nullptr);
-                    marcada[p] = 0;
-                }
+                if (p != inicio)
+                    Desmarca(p);
                 piezasSimples[p].setAcumula(contadorPiezas++);
                 m = tras;
             }
             else
-                m = siguienteMarca[p];
+                m = enlaces[p].siguienteMarca;
         }
-        p = siguiente[p];
+        p = enlaces[p].siguiente;
         if (p < 0)
             return;
         if (p != m)
@@ -767,7 +799,8 @@ double Evaluar::Calcular()
             ++destino;  // code 15: never computed
             continue;
         default:
-            __builtin_unreachable();
+            assert(!"unknown operation code");
+            return std::numeric_limits<double>::quiet_NaN();
         }
 #undef EVALUAR_CASO
 #undef EVALUAR_B

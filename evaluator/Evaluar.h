@@ -7,7 +7,9 @@
 #include "Pieza_Ejecuta.h"
 #include "Pieza_Simple.h"
 
-struct EvaluarAcceso;  // test peer: reaches the internal operations
+#include <string>
+
+struct EvaluarAcceso;  // the test peer: the only way in beyond the public operations
 
 // Checks, compiles and evaluates one-line expressions in x (and the other letters).
 // Texts are NUL-terminated 8-bit strings; messages are Windows-1252 bytes.
@@ -32,16 +34,27 @@ public:
     // Not-a-number when there are no steps; allocates nothing.
     double Calcular();
 
-    // Read-only views for tests and the fuzzer; the dialogs never need them.
+    // The stages a caller runs on one text, on copies with buffers sized from it.
+    enum Etapas : unsigned
+    {
+        CHEQUEA = 1,  // EvaluaSintaxis; a fault stops there
+        COMPILA = 2,  // ArreglaNegativos, then Analizar unless the rewrite failed
+    };
+    // Normalises texto (not changed), then runs the stages asked for. Returns the
+    // check's code (0 when valid or not checked), or -1 when the rewrite failed, which
+    // leaves the steps as they were. normal and reescrito, when given, get those texts.
+    int ProcesaTexto(const char* texto, unsigned etapas, std::string* normal = nullptr,
+                     std::string* reescrito = nullptr);
+
+    static const char* const listaFunciones;
+
+private:
+    friend struct EvaluarAcceso;
+
     // The steps with the values the last Calcular left in them.
     const std::vector<Pieza_Ejecuta>& PiezasEjecucion();
     // The tokens still linked, in order (one piece after a successful Analizar).
     std::vector<Pieza_Simple> PiezasSimples() const;
-
-    static const char* listaFunciones;
-
-private:
-    friend struct EvaluarAcceso;
 
     void Generar_Piezas_Simples(char* texto);
     void Generar_Piezas_Ejecucion();
@@ -79,8 +92,11 @@ private:
     // and the reduction stays linear; "index + 1" is the next linked piece.
     void Enlaza();
     void Quita(int pieza);
+    void Desmarca(int pieza);
     void Invalida();
     void Prepara();
+    // The steps exactly as listed. Calcular runs it only for steps that text which
+    // skipped the check can leave (operands of other kinds, operators with no value).
     double CalcularPasoAPaso();
 
     std::vector<Pieza_Simple> piezasSimples;
@@ -88,16 +104,23 @@ private:
     int contadorPiezas = 0;
     double valores[26] = {};
 
-    std::vector<int> siguiente;  // next linked piece, -1 at the end
-    std::vector<int> anterior;   // previous linked piece, -1 at the start
-    // Second thread through the pieces of kinds 1 to 4 only: a pass jumps over
-    // operands straight to the next piece it could act on.
-    std::vector<int> siguienteMarca;
-    std::vector<int> anteriorMarca;
-    std::vector<char> marcada;
+    struct Enlace
+    {
+        int siguiente;  // next linked piece, -1 at the end
+        int anterior;   // previous linked piece, -1 at the start
+        // Second thread through the pieces of kinds 1 to 4 only: a pass jumps over
+        // operands straight to the next piece it could act on.
+        int siguienteMarca;
+        int anteriorMarca;
+        bool marcada;
+    };
+    std::vector<Enlace> enlaces;
     int primera = -1;  // first linked piece
     int vivas = 0;     // linked pieces
     bool invalida = false;
+    // Bytes read and pieces made, visited and linked so far by TransformaExpresion,
+    // ArreglaNegativos and Analizar: their work, in a measure load cannot move.
+    unsigned long long trabajo = 0;
 
     // The steps again, as Calcular runs them: operands are slots of one array
     // (variables, then constants, then the steps' values, which live there) and a

@@ -41,22 +41,9 @@ wxString PrimeraLinea(const wxTextCtrl* campo)
 
 // --- the evaluator ------------------------------------------------------------
 
-namespace
-{
-// The normalised text: "(" + the alphabet characters + ")".
-std::vector<char> Normaliza(Evaluar& ev, const wxString& texto)
-{
-    std::vector<char> copia = CopiaTexto(texto);
-    std::vector<char> normal(std::strlen(copia.data()) + 3);
-    ev.TransformaExpresion(normal.data(), copia.data());
-    return normal;
-}
-}  // namespace
-
 int VerificaSintaxis(Evaluar& ev, const wxString& texto)
 {
-    std::vector<char> normal = Normaliza(ev, texto);
-    return ev.EvaluaSintaxis(normal.data());
+    return ev.ProcesaTexto(CopiaTexto(texto).data(), Evaluar::CHEQUEA);
 }
 
 wxString MensajeSintaxis(Evaluar& ev, int codigo)
@@ -68,12 +55,7 @@ wxString MensajeSintaxis(Evaluar& ev, int codigo)
 
 bool CompilaExpresion(Evaluar& ev, const wxString& texto)
 {
-    std::vector<char> normal = Normaliza(ev, texto);
-    std::vector<char> reescrito(6 * std::strlen(normal.data()) + 1);
-    if (ev.ArreglaNegativos(reescrito.data(), normal.data()) == -1)
-        return false;
-    ev.Analizar(reescrito.data());
-    return true;
+    return ev.ProcesaTexto(CopiaTexto(texto).data(), Evaluar::COMPILA) != -1;
 }
 
 double ValorEn(Evaluar& ev, double x)

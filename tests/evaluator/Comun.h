@@ -7,54 +7,27 @@
 #include <vector>
 
 #include "Evaluar.h"
+#include "EvaluarAcceso.h"
 
-// Reaches the evaluator's internal operations (declared a friend by Evaluar).
-struct EvaluarAcceso
+inline std::string Normaliza(Evaluar& e, const std::string& texto)
 {
-    static void Tokeniza(Evaluar& e, const std::string& texto)
-    {
-        std::vector<char> copia(texto.begin(), texto.end());
-        copia.push_back('\0');
-        e.piezasSimples.clear();
-        e.Generar_Piezas_Simples(copia.data());
-    }
-    static const std::vector<Pieza_Simple>& Tokens(const Evaluar& e) { return e.piezasSimples; }
-    static bool EsFuncionInvalida(char a, char b, char c) { return Evaluar::EsFuncionInvalida(a, b, c); }
-    // The steps run one by one exactly as listed, bypassing the compiled program.
-    static double CalcularPasoAPaso(Evaluar& e) { return e.CalcularPasoAPaso(); }
-};
-
-// The callers' pipeline, with buffers sized from the text.
-inline std::string Normaliza(Evaluar& e, std::string texto)
-{
-    std::vector<char> fuente(texto.begin(), texto.end());
-    fuente.push_back('\0');
-    std::vector<char> destino(fuente.size() + 3);
-    e.TransformaExpresion(destino.data(), fuente.data());
-    return destino.data();
+    std::string normal;
+    e.ProcesaTexto(texto.c_str(), 0, &normal);
+    return normal;
 }
 
-inline int Sintaxis(Evaluar& e, const std::string& texto)
-{
-    std::string normal = Normaliza(e, texto);
-    return e.EvaluaSintaxis(&normal[0]);
-}
+inline int Sintaxis(Evaluar& e, const std::string& texto) { return e.ProcesaTexto(texto.c_str(), Evaluar::CHEQUEA); }
 
-inline std::string Reescribe(Evaluar& e, const std::string& normal)
+// The normalised, rewritten text (compiled into e on the way).
+inline std::string Reescribe(Evaluar& e, const std::string& texto)
 {
-    std::vector<char> fuente(normal.begin(), normal.end());
-    fuente.push_back('\0');
-    std::vector<char> destino(6 * normal.size() + 1);
-    e.ArreglaNegativos(destino.data(), fuente.data());
-    return destino.data();
+    std::string reescrito;
+    e.ProcesaTexto(texto.c_str(), Evaluar::COMPILA, nullptr, &reescrito);
+    return reescrito;
 }
 
 // Normalise, rewrite and compile (no syntax check: the caller decides).
-inline void Compila(Evaluar& e, const std::string& texto)
-{
-    std::string reescrito = Reescribe(e, Normaliza(e, texto));
-    e.Analizar(&reescrito[0]);
-}
+inline void Compila(Evaluar& e, const std::string& texto) { e.ProcesaTexto(texto.c_str(), Evaluar::COMPILA); }
 
 inline double Valor(const std::string& texto, double x = 0.0)
 {

@@ -94,7 +94,7 @@ TEST(EvaluarCompilacion, PasoAPaso)
         Compila(e, c.texto);
         e.ValorVariable('x', c.x);
         const double valor = e.Calcular();
-        const std::vector<Pieza_Ejecuta>& pasos = e.PiezasEjecucion();
+        const std::vector<Pieza_Ejecuta>& pasos = EvaluarAcceso::Pasos(e);
         ASSERT_EQ(c.pasos.size(), pasos.size());
         for (size_t k = 0; k < pasos.size(); ++k)
         {
@@ -109,7 +109,7 @@ TEST(EvaluarCompilacion, PasoAPaso)
         }
         EXPECT_DOUBLE_EQ(c.pasos.back().valor, valor);
         // The tokens collapsed into the result of the last step.
-        const std::vector<Pieza_Simple> resto = e.PiezasSimples();
+        const std::vector<Pieza_Simple> resto = EvaluarAcceso::Restantes(e);
         ASSERT_EQ(1u, resto.size());
         EXPECT_EQ(7, resto[0].getTipo());
         EXPECT_EQ(static_cast<int>(pasos.size()) - 1, resto[0].getAcumula());
@@ -125,11 +125,11 @@ TEST(EvaluarCompilacion, MayusculasYSinonimosDanLosMismosPasos)
         Evaluar a, b;
         Compila(a, par[0]);
         Compila(b, par[1]);
-        ASSERT_EQ(a.PiezasEjecucion().size(), b.PiezasEjecucion().size());
-        for (size_t k = 0; k < a.PiezasEjecucion().size(); ++k)
+        ASSERT_EQ(EvaluarAcceso::Pasos(a).size(), EvaluarAcceso::Pasos(b).size());
+        for (size_t k = 0; k < EvaluarAcceso::Pasos(a).size(); ++k)
         {
-            const Pieza_Ejecuta& p = a.PiezasEjecucion()[k];
-            const Pieza_Ejecuta& q = b.PiezasEjecucion()[k];
+            const Pieza_Ejecuta& p = EvaluarAcceso::Pasos(a)[k];
+            const Pieza_Ejecuta& q = EvaluarAcceso::Pasos(b)[k];
             EXPECT_EQ(p.getFuncion(), q.getFuncion());
             EXPECT_EQ(p.getTipoOperA(), q.getTipoOperA());
             EXPECT_EQ(p.getVariableA(), q.getVariableA());
@@ -147,9 +147,9 @@ TEST(EvaluarCompilacion, NombreDesconocidoSeSalta)
     Compila(e, "abc(x)+1");
     e.ValorVariable('x', 5);
     EXPECT_DOUBLE_EQ(1.0, e.Calcular());
-    ASSERT_EQ(3u, e.PiezasEjecucion().size());
-    EXPECT_EQ(15, e.PiezasEjecucion()[0].getFuncion());
-    EXPECT_EQ(0.0, e.PiezasEjecucion()[0].getValorPieza());
+    ASSERT_EQ(3u, EvaluarAcceso::Pasos(e).size());
+    EXPECT_EQ(15, EvaluarAcceso::Pasos(e)[0].getFuncion());
+    EXPECT_EQ(0.0, EvaluarAcceso::Pasos(e)[0].getValorPieza());
 }
 
 TEST(EvaluarCompilacion, OtraExpresionOlvidaLaAnterior)
@@ -159,7 +159,7 @@ TEST(EvaluarCompilacion, OtraExpresionOlvidaLaAnterior)
     e.ValorVariable('x', 3);
     EXPECT_DOUBLE_EQ(8, e.Calcular());
     Compila(e, "x/2");  // new steps, same x
-    EXPECT_EQ(2u, e.PiezasEjecucion().size());
+    EXPECT_EQ(2u, EvaluarAcceso::Pasos(e).size());
     EXPECT_DOUBLE_EQ(1.5, e.Calcular());
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -112,7 +111,7 @@ void ComparaConReferencia(const std::string& texto)
 
     std::string copia = texto;
     e.Analizar(&copia[0]);
-    const std::vector<Pieza_Ejecuta>& p = e.PiezasEjecucion();
+    const std::vector<Pieza_Ejecuta>& p = EvaluarAcceso::Pasos(e);
     ASSERT_EQ(r.s.size(), p.size());
     for (size_t k = 0; k < p.size(); ++k)
     {
@@ -170,11 +169,10 @@ TEST(EvaluarRobustez, ReduccionIgualALaReferencia)
         ComparaConReferencia(t);
         // Checked texts too: the normalised, rewritten form the programs compile.
         Evaluar e;
-        std::string normal = Normaliza(e, t);
-        if (e.EvaluaSintaxis(&normal[0]) == 0)
+        if (Sintaxis(e, t) == 0)
         {
             ++chequeadas;
-            ComparaConReferencia(Reescribe(e, normal));
+            ComparaConReferencia(Reescribe(e, t));
         }
         if (HasFatalFailure())
             return;
@@ -189,7 +187,7 @@ TEST(EvaluarRobustez, ReduccionIgualALaReferencia)
         bool finito;
         const std::string t = gramatica.Genera(0.5, valor, finito);
         Evaluar e;
-        ComparaConReferencia(Reescribe(e, Normaliza(e, t)));
+        ComparaConReferencia(Reescribe(e, t));
     }
 }
 
@@ -205,13 +203,10 @@ TEST(EvaluarRobustez, InvarianteEnTextoValido)
         const std::string t = gramatica.Genera(0.75, valor, finito);
         SCOPED_TRACE(t);
         Evaluar e;
-        std::string normal = Normaliza(e, t);
-        ASSERT_EQ(0, e.EvaluaSintaxis(&normal[0]));
-        std::string reescrito = Reescribe(e, normal);
-        e.Analizar(&reescrito[0]);
-        const std::vector<Pieza_Ejecuta>& p = e.PiezasEjecucion();
+        ASSERT_EQ(0, e.ProcesaTexto(t.c_str(), Evaluar::CHEQUEA | Evaluar::COMPILA));
+        const std::vector<Pieza_Ejecuta>& p = EvaluarAcceso::Pasos(e);
         ASSERT_FALSE(p.empty());
-        const std::vector<Pieza_Simple> resto = e.PiezasSimples();
+        const std::vector<Pieza_Simple> resto = EvaluarAcceso::Restantes(e);
         ASSERT_EQ(1u, resto.size());
         ASSERT_EQ(7, resto[0].getTipo());
         for (size_t s = 0; s < p.size(); ++s)
@@ -249,8 +244,8 @@ void ComparaCalculo(const std::string& texto)
         const double v = rapido.Calcular();
         const double w = EvaluarAcceso::CalcularPasoAPaso(literal);
         ASSERT_TRUE(MismoNumero(w, v) && std::signbit(w) == std::signbit(v)) << "x = " << x << ": " << w << " vs " << v;
-        const std::vector<Pieza_Ejecuta>& p = rapido.PiezasEjecucion();
-        const std::vector<Pieza_Ejecuta>& q = literal.PiezasEjecucion();
+        const std::vector<Pieza_Ejecuta>& p = EvaluarAcceso::Pasos(rapido);
+        const std::vector<Pieza_Ejecuta>& q = EvaluarAcceso::Pasos(literal);
         ASSERT_EQ(q.size(), p.size());
         for (size_t k = 0; k < p.size(); ++k)
             ASSERT_TRUE(MismoNumero(q[k].getValorPieza(), p[k].getValorPieza())) << "step " << k;
@@ -266,7 +261,7 @@ TEST(EvaluarRobustez, ProgramaIgualAlRecorridoLiteral)
         bool finito;
         const std::string t = gramatica.Genera(0.5, valor, finito);
         Evaluar e;
-        ComparaCalculo(Reescribe(e, Normaliza(e, t)));
+        ComparaCalculo(Reescribe(e, t));
     }
     // Unchecked text: operands of other kinds, skipped code-15 steps, odd operators.
     std::mt19937 g(4242);
@@ -278,40 +273,22 @@ TEST(EvaluarRobustez, ProgramaIgualAlRecorridoLiteral)
         ComparaCalculo(f);
 }
 
-// The sanitizers slow everything down several times over; the limit is for the real build.
-#if defined(__SANITIZE_ADDRESS__)
-const double LIMITE_SEGUNDOS = 5.0;
-#else
-const double LIMITE_SEGUNDOS = 1.0;
-#endif
-
-double Segundos(std::chrono::steady_clock::time_point desde)
+// The whole pipeline on one text as the programs run it, then the same bytes
+// compiled with no check; the work it took, as the evaluator counts it.
+unsigned long long Tuberia(const std::string& texto, int& codigo)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
-}
-
-// The whole pipeline on one text, as a caller with buffers sized from it would run it.
-int Tuberia(Evaluar& e, std::string texto)
-{
-    std::vector<char> normal(texto.size() + 3);
-    e.TransformaExpresion(normal.data(), &texto[0]);
-    const int codigo = e.EvaluaSintaxis(normal.data());
+    Evaluar e;
+    codigo = e.ProcesaTexto(texto.c_str(), Evaluar::CHEQUEA);
     char mensaje[84];
     e.MensajeSintaxis(codigo, mensaje);
-    std::vector<char> reescrito(6 * std::strlen(normal.data()) + 1);
-    if (e.ArreglaNegativos(reescrito.data(), normal.data()) == 0)
-        e.Analizar(reescrito.data());
+    e.ProcesaTexto(texto.c_str(), Evaluar::COMPILA);
     e.ValorVariable('x', 1.5);
     e.Calcular();
-    return codigo;
+    std::string crudo = texto;
+    e.Analizar(&crudo[0]);
+    e.Calcular();
+    return EvaluarAcceso::Trabajo(e);
 }
-
-struct CasoLargo
-{
-    const char* nombre;
-    std::string texto;
-    int codigo;  // -1: any
-};
 
 std::string Repite(const std::string& s, size_t veces)
 {
@@ -334,37 +311,46 @@ std::string BytesAleatorios(size_t largo, unsigned semilla)
     return s;
 }
 
-TEST(EvaluarRobustez, TextosDeCienKilobytes)
+struct CasoLargo
 {
-    const size_t K = 100 * 1024;
-    const CasoLargo casos[] = {
-        {"arbitrary bytes", BytesAleatorios(K, 1), -1},
-        {"arbitrary bytes, another seed", BytesAleatorios(K, 2), -1},
-        {"long sum", "x" + Repite("+x", K / 2), 0},
-        {"long product with unary minus", "1" + Repite("*-1", K / 3), 0},
-        {"deep nesting", Repite("(", K / 2) + "x" + Repite(")", K / 2), 0},
-        {"deep functions", Repite("sen(", K / 4) + "x" + Repite(")", K / 4), 0},
-        {"many opening parentheses", Repite("(", K), 4},
-        {"many closing parentheses", Repite(")", K), 4},
-        {"one long number", Repite("9", K), 0},
-        {"one long fraction", "0." + Repite("9", K), 0},
-        {"unchecked groups of many operands", Repite("(", K / 2) + Repite("1 ", K / 4) + ")", -1},
-        {"alternating operators", Repite("+-", K / 2), 1},
-    };
-    for (const CasoLargo& c : casos)
+    const char* nombre;
+    std::string (*texto)(size_t bytes);  // about that many bytes
+    int codigo;                          // -1: any
+};
+
+const CasoLargo kLargos[] = {
+    {"arbitrary bytes", [](size_t n) { return BytesAleatorios(n, 1); }, -1},
+    {"arbitrary bytes, another seed", [](size_t n) { return BytesAleatorios(n, 2); }, -1},
+    {"long sum", [](size_t n) { return "x" + Repite("+x", n / 2); }, 0},
+    {"long product with unary minus", [](size_t n) { return "1" + Repite("*-1", n / 3); }, 0},
+    {"deep nesting", [](size_t n) { return Repite("(", n / 2) + "x" + Repite(")", n / 2); }, 0},
+    {"deep functions", [](size_t n) { return Repite("sen(", n / 5) + "x" + Repite(")", n / 5); }, 0},
+    {"nested groups, each with an operator", [](size_t n) { return Repite("(x+", n / 4) + "x" + Repite(")", n / 4); }, 0},
+    {"many opening parentheses", [](size_t n) { return Repite("(", n); }, 4},
+    {"many closing parentheses", [](size_t n) { return Repite(")", n); }, 4},
+    {"one long number", [](size_t n) { return Repite("9", n); }, 0},
+    {"one long fraction", [](size_t n) { return "0." + Repite("9", n); }, 0},
+    {"unchecked groups of many operands", [](size_t n) { return Repite("(", n / 2) + Repite("1 ", n / 4) + ")"; }, -1},
+    {"alternating operators", [](size_t n) { return Repite("+-", n / 2); }, 1},
+};
+
+// Twice the text may take at most about twice the work: a step that grew with the
+// square of the length would take four times.
+TEST(EvaluarRobustez, TextosLargosConTrabajoLineal)
+{
+    const size_t n = 50 * 1024;
+    for (const CasoLargo& c : kLargos)
     {
         SCOPED_TRACE(c.nombre);
-        Evaluar e;
-        const auto inicio = std::chrono::steady_clock::now();
-        const int codigo = Tuberia(e, c.texto);
-        // The same bytes compiled without any check.
-        std::string crudo = c.texto;
-        e.Analizar(&crudo[0]);
-        e.Calcular();
-        EXPECT_LT(Segundos(inicio), LIMITE_SEGUNDOS);
+        int codigo = 0, codigoDoble = 0;
+        const unsigned long long trabajo = Tuberia(c.texto(n), codigo);
+        const unsigned long long doble = Tuberia(c.texto(2 * n), codigoDoble);
+        EXPECT_GE(trabajo, n / 2);  // the counter does see the work
+        EXPECT_LE(doble, 2.5 * static_cast<double>(trabajo)) << trabajo << " then " << doble;
         if (c.codigo >= 0)
         {
             EXPECT_EQ(c.codigo, codigo);
+            EXPECT_EQ(c.codigo, codigoDoble);
         }
     }
 }

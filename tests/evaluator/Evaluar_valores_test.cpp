@@ -192,7 +192,7 @@ TEST(EvaluarValores, VariablesYCasosSinPasos)
     EXPECT_EQ(2.0, e.Calcular());
     // A text that does not reduce leaves no steps: not-a-number.
     Compila(e, "2x");
-    EXPECT_TRUE(e.PiezasEjecucion().empty());
+    EXPECT_TRUE(EvaluarAcceso::Pasos(e).empty());
     EXPECT_TRUE(std::isnan(e.Calcular()));
 }
 

@@ -9,12 +9,7 @@
 #include <vector>
 
 #include "Evaluar.h"
-
-// The evaluator's test peer: here it reaches the literal loop over the steps.
-struct EvaluarAcceso
-{
-    static double CalcularPasoAPaso(Evaluar& e) { return e.CalcularPasoAPaso(); }
-};
+#include "EvaluarAcceso.h"
 
 namespace
 {
@@ -73,37 +68,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     fuente.push_back('\0');
     const size_t largo = std::strlen(fuente.data());
 
+    // Lower-cased in place: the one effect on the caller's text.
     Evaluar e;
-    std::vector<char> normal(largo + 3);
-    e.TransformaExpresion(normal.data(), fuente.data());
+    std::vector<char> enSitio(fuente), normal(largo + 3);
+    e.TransformaExpresion(normal.data(), enSitio.data());
     for (size_t k = 0; k < largo; ++k)
     {
         const char c = original[k];
-        Exige(fuente[k] == ((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c));
+        Exige(enSitio[k] == ((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c));
     }
-    const size_t n = std::strlen(normal.data());
-    Exige(n >= 2 && normal[0] == '(' && normal[n - 1] == ')');
-    for (size_t k = 0; k < n; ++k)
-        Exige(EnAlfabeto(normal[k]));
 
-    const int codigo = e.EvaluaSintaxis(normal.data());
+    // The pipeline as the programs run it; its buffers are sized exactly, so ASan
+    // sees any overrun.
+    std::string normalizado;
+    const int codigo = e.ProcesaTexto(fuente.data(), Evaluar::CHEQUEA, &normalizado);
+    Exige(normalizado == normal.data());
+    const size_t n = normalizado.size();
+    Exige(n >= 2 && normalizado[0] == '(' && normalizado[n - 1] == ')');
+    for (size_t k = 0; k < n; ++k)
+        Exige(EnAlfabeto(normalizado[k]));
     Exige(codigo >= 0 && codigo <= 25);
-    std::vector<char> mensaje(84);  // exactly the documented size: ASan sees any overrun
+    std::vector<char> mensaje(84);  // exactly the documented size
     e.MensajeSintaxis(codigo, mensaje.data());
     Exige(std::strlen(mensaje.data()) <= 83);
 
-    std::vector<char> reescrito(6 * n + 1);
-    Exige(e.ArreglaNegativos(reescrito.data(), normal.data()) == 0);
-    std::vector<char> otraCopia(reescrito);
+    // Compiled whatever the check said.
+    Exige(e.ProcesaTexto(fuente.data(), Evaluar::COMPILA) == 0);
     Evaluar literal;
-    literal.Analizar(otraCopia.data());
-    e.Analizar(reescrito.data());
-    const std::vector<Pieza_Ejecuta>& pasos = e.PiezasEjecucion();
+    literal.ProcesaTexto(fuente.data(), Evaluar::COMPILA);
+    const std::vector<Pieza_Ejecuta>& pasos = EvaluarAcceso::Pasos(e);
     PasosMiranAtras(pasos);
     if (codigo == 0)
     {
         Exige(!pasos.empty());
-        const std::vector<Pieza_Simple> resto = e.PiezasSimples();
+        const std::vector<Pieza_Simple> resto = EvaluarAcceso::Restantes(e);
         Exige(resto.size() == 1 && resto[0].getTipo() == 7);
         Exige(resto[0].getAcumula() == static_cast<int>(pasos.size()) - 1);
         for (const Pieza_Ejecuta& p : pasos)
@@ -115,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     std::vector<char> crudo(fuente);
     literal.Analizar(crudo.data());
     e.Analizar(fuente.data());
-    PasosMiranAtras(e.PiezasEjecucion());
-    Evalua(e, literal, !e.PiezasEjecucion().empty());
+    PasosMiranAtras(EvaluarAcceso::Pasos(e));
+    Evalua(e, literal, !EvaluarAcceso::Pasos(e).empty());
     return 0;
 }
