@@ -1,7 +1,7 @@
 #include "VIZUDIZUROzo.h"
 
 #include <cmath>
-#include <limits>
+#include <functional>
 #include <string>
 
 #include "Creditos.h"
@@ -402,8 +402,7 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton7->Enable(false);
 
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit12));
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    const double y = compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
+    const double y = FuncionDeX(ev, PrimeraLinea(WxEdit1))(x);
     WxEdit13->AppendText(std::isfinite(y) ? FormatoNumero(y, 10) : wxString(wxT("Error")));
 }
 
@@ -539,10 +538,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxEdit9->Clear();
     WxEdit10->Clear();
     WxEdit11->Clear();
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    auto f = [&ev, compilada](double x) {
-        return compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
-    };
+    const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     const ResultadoTabla r = TabularFuncion(WxGrid2, desde, hasta, incremento, f, {5, 9, 0.0, true});
 
     if (r.hecha && r.filas >= 13)
@@ -674,10 +670,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double xb = ValorExpresion(ev, PrimeraLinea(WxEdit3));
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    auto f = [&ev, compilada](double x) {
-        return compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
-    };
+    const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     const std::vector<FilaBiseccion> filas = Biseccion(xa, xb, emp, f);
 
     const wxColour rojo(wxT("red")), azul(wxT("blue")), marron(wxT("brown"));

@@ -100,6 +100,13 @@ double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x)
     return x ? ValorEn(ev, *x) : ev.Calcular();
 }
 
+std::function<double(double)> FuncionDeX(Evaluar& ev, const wxString& texto)
+{
+    if (!CompilaExpresion(ev, texto))
+        return [](double) { return std::nan(""); };
+    return [&ev](double x) { return ValorEn(ev, x); };
+}
+
 // --- number texts -------------------------------------------------------------
 
 namespace

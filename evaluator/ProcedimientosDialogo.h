@@ -60,6 +60,10 @@ double ValorEn(Evaluar& ev, double x);
 // Not-a-number when the rewrite fails: stale steps are never run.
 double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x = nullptr);
 
+// The text compiled as a function of x, which evaluates through ev; not-a-number
+// at every x when the rewrite failed.
+std::function<double(double)> FuncionDeX(Evaluar& ev, const wxString& texto);
+
 // --- number texts -------------------------------------------------------------
 
 // "%*.*f" with width 3; the buffer holds any double at any precision 0..20.

@@ -1,7 +1,6 @@
 #include "SumareaDlg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include <wx/icon.h>
@@ -594,11 +593,10 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (paso == Paso::Brecha)
         return;   // n mode: a gap is silent
 
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
     // n sub-intervals, up to the largest n accepted, take n + 1 rows.
     const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
-    const ResultadoTabla tabla = TabularFuncion(
-        WxGrid1, a, b, h, [&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, opciones);
+    const ResultadoTabla tabla =
+        TabularFuncion(WxGrid1, a, b, h, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
     if (!tabla.hecha)
     {
         WxMessageDialog4->ShowModal();
@@ -747,8 +745,7 @@ void SumareaDlg::AplicaRegla(Regla regla)
     std::vector<double> y;
     if (!modoTabla)
     {
-        const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-        y = Ordenadas([&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, a, h, n);
+        y = Ordenadas(FuncionDeX(ev, PrimeraLinea(WxEdit1)), a, h, n);
     }
     else
     {
