@@ -450,6 +450,27 @@ int CajaMensaje::ShowModal()
     return caja.ShowModal();
 }
 
+// --- required fields -------------------------------------------------------------
+
+RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> campos,
+                            CajaMensaje* siError)
+{
+    RevisionCampos r;
+    for (const CampoRequerido& c : campos)
+    {
+        if (c.campo->IsEmpty())
+        {
+            c.siVacio->ShowModal();
+            ++r.vacios;
+        }
+        else if (c.expresion && VerificaSintaxis(ev, PrimeraLinea(c.campo)) != 0)
+            ++r.conError;
+    }
+    if (siError && r.conError != 0)
+        siError->ShowModal();
+    return r;
+}
+
 // --- fonts --------------------------------------------------------------------
 
 namespace

@@ -166,6 +166,27 @@ private:
     long estilo;
 };
 
+// --- required fields -------------------------------------------------------------
+
+struct CampoRequerido
+{
+    const wxTextCtrl* campo;
+    CajaMensaje* siVacio;     // shown when the field is empty
+    bool expresion = true;    // false: a plain number, only its emptiness is checked here
+};
+
+struct RevisionCampos
+{
+    int vacios = 0;           // empty fields, each of which showed its box
+    int conError = 0;         // fields whose text failed the syntax check
+    bool Validos() const { return vacios == 0 && conError == 0; }
+};
+
+// The fields in order: an empty one shows its box, any other is checked; then
+// siError, when given, is shown once if a check failed.
+RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> campos,
+                            CajaMensaje* siError);
+
 // --- fonts --------------------------------------------------------------------
 
 // The font as the layouts were drawn: a missing face (Segoe UI and the like)
