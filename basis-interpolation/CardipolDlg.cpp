@@ -315,9 +315,6 @@ void CardipolDlg::CardipolDlgActivate(wxActivateEvent& WXUNUSED(event))
 void CardipolDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
 {
     Evaluar ev;
-    int codigoDesde = 0;
-    int codigoHasta = 0;
-    int codigoIncremento = 0;
 
     // A point cell emptied or edited since "Calcular" is never compiled unchecked.
     WxGrid2->ClearGrid();
@@ -325,28 +322,10 @@ void CardipolDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
         return;
     const std::vector<double> P = ConstruyePolinomio(ev);
 
-    const bool hayDesde = !WxEdit4->IsEmpty();
-    if (!hayDesde)
-        WxMessageDialog1->ShowModal();
-    else
-        codigoDesde = VerificaSintaxis(ev, PrimeraLinea(WxEdit4));
-
-    const bool hayHasta = !WxEdit5->IsEmpty();
-    if (!hayHasta)
-        WxMessageDialog2->ShowModal();
-    else
-        codigoHasta = VerificaSintaxis(ev, PrimeraLinea(WxEdit5));
-
-    const bool hayIncremento = !WxEdit6->IsEmpty();
-    if (!hayIncremento)
-        WxMessageDialog3->ShowModal();
-    else
-        codigoIncremento = VerificaSintaxis(ev, PrimeraLinea(WxEdit6));
-
-    if (codigoDesde + codigoHasta + codigoIncremento != 0)
-        WxMessageDialog4->ShowModal();
-
-    if (!hayDesde || !hayHasta || !hayIncremento || codigoDesde + codigoHasta + codigoIncremento != 0)
+    const RevisionCampos campos = RevisaCampos(
+        ev, {{WxEdit4, WxMessageDialog1}, {WxEdit5, WxMessageDialog2}, {WxEdit6, WxMessageDialog3}},
+        WxMessageDialog4);
+    if (!campos.Validos())
         return;
 
     const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit4));
@@ -423,17 +402,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
         return;
     const std::vector<double> P = ConstruyePolinomio(ev);
 
-    int codigo = 0;
-    const bool hayX = !WxEdit2->IsEmpty();
-    if (!hayX)
-        WxMessageDialog5->ShowModal();
-    else
-        codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit2));
-
-    if (codigo != 0)
-        WxMessageDialog4->ShowModal();
-
-    if (!hayX || codigo != 0)
+    if (!RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}}, WxMessageDialog4).Validos())
         return;
 
     WxEdit3->Enable(true);

@@ -1,7 +1,7 @@
 #include "VIZUDIZUROzo.h"
 
 #include <cmath>
-#include <limits>
+#include <functional>
 #include <string>
 
 #include "Creditos.h"
@@ -383,17 +383,9 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    int cx = 0;
     const int cf = RevisaFuncion(ev);
-    if (WxEdit12->IsEmpty())
-        WxMessageDialog2->ShowModal();
-    else
-    {
-        cx = VerificaSintaxis(ev, PrimeraLinea(WxEdit12));
-        if (cx != 0)
-            WxMessageDialog3->ShowModal();
-    }
-    if (WxEdit1->IsEmpty() || WxEdit12->IsEmpty() || cf != 0 || cx != 0)
+    const RevisionCampos campos = RevisaCampos(ev, {{WxEdit12, WxMessageDialog2}}, WxMessageDialog3);
+    if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
         return;
 
     WxEdit13->Enable(true);
@@ -402,8 +394,7 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton7->Enable(false);
 
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit12));
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    const double y = compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
+    const double y = FuncionDeX(ev, PrimeraLinea(WxEdit1))(x);
     WxEdit13->AppendText(std::isfinite(y) ? FormatoNumero(y, 10) : wxString(wxT("Error")));
 }
 
@@ -503,26 +494,11 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    int cd = 0;
-    int ch = 0;
-    int ci = 0;
     const int cf = RevisaFuncion(ev);
-    if (WxEdit5->IsEmpty())
-        WxMessageDialog8->ShowModal();
-    else
-        cd = VerificaSintaxis(ev, PrimeraLinea(WxEdit5));
-    if (WxEdit6->IsEmpty())
-        WxMessageDialog9->ShowModal();
-    else
-        ch = VerificaSintaxis(ev, PrimeraLinea(WxEdit6));
-    if (WxEdit7->IsEmpty())
-        WxMessageDialog10->ShowModal();
-    else
-        ci = VerificaSintaxis(ev, PrimeraLinea(WxEdit7));
-    if (cd + ch + ci != 0)
-        WxMessageDialog3->ShowModal();
-    if (WxEdit1->IsEmpty() || WxEdit5->IsEmpty() || WxEdit6->IsEmpty() || WxEdit7->IsEmpty() ||
-        cf != 0 || cd + ch + ci != 0)
+    const RevisionCampos campos = RevisaCampos(
+        ev, {{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9}, {WxEdit7, WxMessageDialog10}},
+        WxMessageDialog3);
+    if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
         return;
 
     const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit5));
@@ -539,10 +515,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxEdit9->Clear();
     WxEdit10->Clear();
     WxEdit11->Clear();
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    auto f = [&ev, compilada](double x) {
-        return compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
-    };
+    const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     const ResultadoTabla r = TabularFuncion(WxGrid2, desde, hasta, incremento, f, {5, 9, 0.0, true});
 
     if (r.hecha && r.filas >= 13)
@@ -647,37 +620,26 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    int c1 = 0;
-    int c2 = 0;
     double emp = 0.0;
     const int cf = RevisaFuncion(ev);
-    if (WxEdit2->IsEmpty())
-        WxMessageDialog5->ShowModal();
-    else
-        c1 = VerificaSintaxis(ev, PrimeraLinea(WxEdit2));
-    if (WxEdit3->IsEmpty())
-        WxMessageDialog6->ShowModal();
-    else
-        c2 = VerificaSintaxis(ev, PrimeraLinea(WxEdit3));
+    // The tolerance's box comes between the bracket's boxes and its syntax box.
+    const RevisionCampos campos =
+        RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
     // A negative tolerance could never be met: refused like a missing one.
     if (!WxEdit4->IsEmpty())
         emp = NumeroPlano(TextoPlano(PrimeraLinea(WxEdit4)));
     if (WxEdit4->IsEmpty() || emp < 0)
         WxMessageDialog7->ShowModal();
-    if (c1 + c2 != 0)
+    if (campos.conError != 0)
         WxMessageDialog3->ShowModal();
-    if (WxEdit1->IsEmpty() || WxEdit2->IsEmpty() || WxEdit3->IsEmpty() || WxEdit4->IsEmpty() ||
-        cf != 0 || c1 + c2 != 0 || emp < 0)
+    if (WxEdit1->IsEmpty() || WxEdit4->IsEmpty() || cf != 0 || !campos.Validos() || emp < 0)
         return;
 
     if (WxGrid1->GetNumberRows() > 10)
         WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double xb = ValorExpresion(ev, PrimeraLinea(WxEdit3));
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-    auto f = [&ev, compilada](double x) {
-        return compilada ? ValorEn(ev, x) : std::numeric_limits<double>::quiet_NaN();
-    };
+    const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     const std::vector<FilaBiseccion> filas = Biseccion(xa, xb, emp, f);
 
     const wxColour rojo(wxT("red")), azul(wxT("blue")), marron(wxT("brown"));

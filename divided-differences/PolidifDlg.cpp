@@ -433,33 +433,15 @@ void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
 
     WxGrid4->ClearGrid();
 
-    const wxString desde = PrimeraLinea(WxEdit4);
-    const wxString hasta = PrimeraLinea(WxEdit5);
-    const wxString incremento = PrimeraLinea(WxEdit6);
-    int codigoDesde = 0;
-    int codigoHasta = 0;
-    int codigoIncremento = 0;
-    if (desde.IsEmpty())
-        WxMessageDialog7->ShowModal();
-    else
-        codigoDesde = VerificaSintaxis(ev, desde);
-    if (hasta.IsEmpty())
-        WxMessageDialog6->ShowModal();
-    else
-        codigoHasta = VerificaSintaxis(ev, hasta);
-    if (incremento.IsEmpty())
-        WxMessageDialog5->ShowModal();
-    else
-        codigoIncremento = VerificaSintaxis(ev, incremento);
-    if (codigoDesde + codigoHasta + codigoIncremento != 0)
-        WxMessageDialog11->ShowModal();
-    if (desde.IsEmpty() || hasta.IsEmpty() || incremento.IsEmpty() ||
-        codigoDesde + codigoHasta + codigoIncremento != 0)
+    const RevisionCampos campos = RevisaCampos(
+        ev, {{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6}, {WxEdit6, WxMessageDialog5}},
+        WxMessageDialog11);
+    if (!campos.Validos())
         return;
 
-    const double a = ValorExpresion(ev, desde);
-    const double b = ValorExpresion(ev, hasta);
-    const double h = ValorExpresion(ev, incremento);
+    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit4));
+    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit5));
+    const double h = ValorExpresion(ev, PrimeraLinea(WxEdit6));
     // An increment that never reaches Hasta, or a table beyond any use, is refused.
     if (!IncrementoAceptable(a, b, h))
     {
@@ -514,22 +496,14 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& /*event*/)
     const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
 
     Evaluar evX;
-    const wxString textoX = PrimeraLinea(WxEdit2);
-    int codigo = 0;
-    if (textoX.IsEmpty())
-        WxMessageDialog8->ShowModal();
-    else
-        codigo = VerificaSintaxis(evX, textoX);
-    if (codigo != 0)
-        WxMessageDialog11->ShowModal();
-    if (textoX.IsEmpty() || codigo != 0)
+    if (!RevisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
         return;
 
     WxEdit3->Enable(true);
     WxButton8->Enable(true);
     WxButton7->Enable(false);
     WxEdit2->Enable(false);
-    const double x = ValorExpresion(evX, textoX);
+    const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
     WxEdit3->SetValue(FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
 }
 

@@ -72,6 +72,13 @@ double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x)
     return x ? ValorEn(ev, *x) : ev.Calcular();
 }
 
+std::function<double(double)> FuncionDeX(Evaluar& ev, const wxString& texto)
+{
+    if (!CompilaExpresion(ev, texto))
+        return [](double) { return std::nan(""); };
+    return [&ev](double x) { return ValorEn(ev, x); };
+}
+
 // --- number texts -------------------------------------------------------------
 
 namespace
@@ -414,3 +421,25 @@ int CajaMensaje::ShowModal()
     wxMessageDialog caja(padre, mensaje, titulo, estilo);
     return caja.ShowModal();
 }
+
+// --- required fields -------------------------------------------------------------
+
+RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> campos,
+                            CajaMensaje* siError)
+{
+    RevisionCampos r;
+    for (const CampoRequerido& c : campos)
+    {
+        if (c.campo->IsEmpty())
+        {
+            c.siVacio->ShowModal();
+            ++r.vacios;
+        }
+        else if (c.expresion && VerificaSintaxis(ev, PrimeraLinea(c.campo)) != 0)
+            ++r.conError;
+    }
+    if (siError && r.conError != 0)
+        siError->ShowModal();
+    return r;
+}
+

@@ -57,6 +57,10 @@ double ValorEn(Evaluar& ev, double x);
 // Not-a-number when the rewrite fails: stale steps are never run.
 double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x = nullptr);
 
+// The text compiled as a function of x, which evaluates through ev; not-a-number
+// at every x when the rewrite failed.
+std::function<double(double)> FuncionDeX(Evaluar& ev, const wxString& texto);
+
 // --- number texts -------------------------------------------------------------
 
 // "%*.*f" with width 3; the buffer holds any double at any precision 0..20.
@@ -158,5 +162,26 @@ private:
     wxString titulo;
     long estilo;
 };
+
+// --- required fields -------------------------------------------------------------
+
+struct CampoRequerido
+{
+    const wxTextCtrl* campo;
+    CajaMensaje* siVacio;     // shown when the field is empty
+    bool expresion = true;    // false: a plain number, only its emptiness is checked here
+};
+
+struct RevisionCampos
+{
+    int vacios = 0;           // empty fields, each of which showed its box
+    int conError = 0;         // fields whose text failed the syntax check
+    bool Validos() const { return vacios == 0 && conError == 0; }
+};
+
+// The fields in order: an empty one shows its box, any other is checked; then
+// siError, when given, is shown once if a check failed.
+RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> campos,
+                            CajaMensaje* siError);
 
 #endif

@@ -1,7 +1,6 @@
 #include "SumareaDlg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include <wx/icon.h>
@@ -376,14 +375,11 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxGrid1->ClearGrid();
 
     Evaluar ev;
-    int faltan = 0;
-    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
-    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
-    codigos += CompruebaParametro(ev, WxEdit4, WxMessageDialog7, faltan);
-    if (codigos != 0)
-        WxMessageDialog9->ShowModal();
+    const RevisionCampos campos = RevisaCampos(
+        ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}, {WxEdit4, WxMessageDialog7}},
+        WxMessageDialog9);
 
-    if (faltan == 0 && codigos == 0)
+    if (campos.Validos())
     {
         WxGrid1->ClearGrid();
         const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
@@ -540,21 +536,12 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     Evaluar ev;
     const bool funcionValida = CompruebaFuncion(ev);
-    int faltan = 0;
-    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
-    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
-    if (!modoN)
-    {
-        codigos += CompruebaParametro(ev, WxEdit4, WxMessageDialog7, faltan);
-    }
-    else if (WxEdit8->GetValue().empty())
-    {
-        WxMessageDialog8->ShowModal();
-        ++faltan;
-    }
-    if (codigos != 0)
-        WxMessageDialog9->ShowModal();
-    if (!funcionValida || faltan != 0 || codigos != 0)
+    // In n mode n is read as a plain number, not an expression.
+    const CampoRequerido anchura = modoN ? CampoRequerido{WxEdit8, WxMessageDialog8, false}
+                                         : CampoRequerido{WxEdit4, WxMessageDialog7};
+    const RevisionCampos campos =
+        RevisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}, anchura}, WxMessageDialog9);
+    if (!funcionValida || !campos.Validos())
         return;
 
     WxButton1->Enable(false);
@@ -594,11 +581,10 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (paso == Paso::Brecha)
         return;   // n mode: a gap is silent
 
-    const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
     // n sub-intervals, up to the largest n accepted, take n + 1 rows.
     const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
-    const ResultadoTabla tabla = TabularFuncion(
-        WxGrid1, a, b, h, [&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, opciones);
+    const ResultadoTabla tabla =
+        TabularFuncion(WxGrid1, a, b, h, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
     if (!tabla.hecha)
     {
         WxMessageDialog4->ShowModal();
@@ -659,7 +645,7 @@ void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)
 
 bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
 {
-    if (WxEdit1->GetValue().empty())
+    if (WxEdit1->IsEmpty())
     {
         WxMessageDialog3->ShowModal();
         return false;
@@ -672,17 +658,6 @@ bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
     WxEdit20->Enable(true);
     WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
     return false;
-}
-
-int SumareaDlg::CompruebaParametro(Evaluar& ev, wxTextCtrl* campo, CajaMensaje* cajaVacio, int& faltan)
-{
-    if (campo->GetValue().empty())
-    {
-        cajaVacio->ShowModal();
-        ++faltan;
-        return 0;
-    }
-    return VerificaSintaxis(ev, PrimeraLinea(campo)) != 0 ? 1 : 0;
 }
 
 void SumareaDlg::AplicaRegla(Regla regla)
@@ -724,12 +699,9 @@ void SumareaDlg::AplicaRegla(Regla regla)
         WxStaticText21->Enable(false);
         funcionValida = CompruebaFuncion(ev);
     }
-    int faltan = 0;
-    int codigos = CompruebaParametro(ev, WxEdit2, WxMessageDialog6, faltan);
-    codigos += CompruebaParametro(ev, WxEdit3, WxMessageDialog2, faltan);
-    if (codigos != 0)
-        WxMessageDialog9->ShowModal();
-    if (!funcionValida || faltan != 0 || codigos != 0)
+    const RevisionCampos campos =
+        RevisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}}, WxMessageDialog9);
+    if (!funcionValida || !campos.Validos())
         return;
 
     const std::optional<int> leido = LeeN(TextoPlano(WxEdit8->GetValue()));
@@ -747,8 +719,7 @@ void SumareaDlg::AplicaRegla(Regla regla)
     std::vector<double> y;
     if (!modoTabla)
     {
-        const bool compilada = CompilaExpresion(ev, PrimeraLinea(WxEdit1));
-        y = Ordenadas([&](double x) { return compilada ? ValorEn(ev, x) : std::nan(""); }, a, h, n);
+        y = Ordenadas(FuncionDeX(ev, PrimeraLinea(WxEdit1)), a, h, n);
     }
     else
     {

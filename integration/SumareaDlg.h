@@ -186,9 +186,6 @@ private:
     // The function field's check: its box when empty, or the syntax box and the
     // explanation in WxEdit20; true when it is filled and valid.
     bool CompruebaFuncion(Evaluar& ev);
-    // A parameter field's check: its box when empty (faltan goes up), else its
-    // syntax code.
-    static int CompruebaParametro(Evaluar& ev, wxTextCtrl* campo, CajaMensaje* cajaVacio, int& faltan);
     // The rule buttons: re-check, read n, gather the ordinates and show the sums.
     void AplicaRegla(Regla regla);
 };

@@ -1,6 +1,7 @@
 // Syntax codes and values of fields and cells, as the dialogs read them.
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -92,6 +93,20 @@ TEST(ValorExpresion, CompiledOnceEvaluatedForEachX)
     // A new text replaces the steps and keeps x.
     ASSERT_TRUE(CompilaExpresion(ev, wxT("x+1")));
     EXPECT_EQ(ev.Calcular(), 5);
+}
+
+// The handlers' f(x): the text compiled once, valued at each x as ValorExpresion
+// values it, whatever was compiled in the same evaluator before.
+TEST(ValorExpresion, FunctionOfXAtEachX)
+{
+    Evaluar ev;
+    ASSERT_TRUE(CompilaExpresion(ev, wxT("5")));
+    const std::function<double(double)> f = FuncionDeX(ev, wxT("3*x^2-sen(x)/2"));
+    for (double x : {2.0, 0.0, -1.5})
+    {
+        Evaluar otro;
+        EXPECT_EQ(f(x), ValorExpresion(otro, wxT("3*x^2-sen(x)/2"), &x)) << x;
+    }
 }
 
 TEST(ValorExpresion, FirstLineOfAField)

@@ -7,18 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "DescomposicionLU.h"
+#include "MatrizPrueba.h"
 #include "SistemasPrueba.h"
 
 namespace
 {
-MatrizCuadrada Matriz(const prueba::Filas& filas)
-{
-    MatrizCuadrada m(static_cast<int>(filas.size()));
-    for (int i = 0; i < m.Orden(); ++i)
-        for (int j = 0; j < m.Orden(); ++j)
-            m(i, j) = filas[i][j];
-    return m;
-}
+using prueba::Matriz;
 
 const double inf = std::numeric_limits<double>::infinity();
 
