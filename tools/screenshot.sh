@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Usage: tools/screenshot.sh PROGRAM OUT.png [SECONDS]
+#        tools/screenshot.sh --screen OUT.png
 #
 # Runs PROGRAM on a private X server (1280x1024x24) with openbox as window
 # manager, waits until its window is mapped (at most SCREENSHOT_TIMEOUT
 # seconds, default 15), lets it draw for SECONDS more (default 1), saves the
-# whole screen as OUT.png and closes everything it started.
+# whole screen as OUT.png and closes everything it started.  With --screen it
+# only saves the screen of $DISPLAY as it stands (message boxes included).
 # The picture is taken from outside the program: an in-process screen copy
 # gives stale pixels.
 # Exits 0 with the PNG written; non-zero when the program's window never
@@ -22,9 +24,26 @@ limit=${SCREENSHOT_TIMEOUT:-15}
 
 die() { echo "screenshot: $*" >&2; exit 1; }
 
+# xwd reads GTK's message boxes as black rectangles; import composes what
+# the user sees.
+capture() {
+  command -v import >/dev/null || die "import is missing (tools/setup.sh installs imagemagick)"
+  local tmp="$1.tmp.png"
+  timeout 20 import -window root "$tmp" 2>/dev/null || { rm -f "$tmp"; die "could not read the screen"; }
+  mv -f "$tmp" "$1" || die "cannot write $1"
+  echo "$1"
+}
+
+if [ "${1:-}" = --screen ]; then
+  [ $# -eq 2 ] || { echo "usage: $0 --screen OUT.png" >&2; exit 2; }
+  [ -n "${DISPLAY:-}" ] || die "no DISPLAY to capture"
+  capture "$2"
+  exit
+fi
+
 case $settle in ''|*[!0-9.]*) die "SECONDS must be a number: $settle" ;; esac
 case $limit in ''|*[!0-9]*) die "SCREENSHOT_TIMEOUT must be whole seconds: $limit" ;; esac
-for tool in Xvfb xwd xwdtopnm pnmtopng timeout; do
+for tool in Xvfb import timeout; do
   command -v "$tool" >/dev/null || die "$tool is missing (tools/setup.sh installs it)"
 done
 if [[ $prog != */* ]]; then
@@ -137,11 +156,4 @@ fi
 sleep "$settle"
 kill -0 "$prog_pid" 2>/dev/null || die "$prog ended before the picture was taken"
 
-if ! timeout 20 xwd -root -silent >"$work/screen.xwd"; then
-  die "xwd could not read the screen"
-fi
-if ! xwdtopnm <"$work/screen.xwd" 2>/dev/null | pnmtopng >"$work/screen.png" 2>/dev/null; then
-  die "could not convert the screen to PNG"
-fi
-mv -f "$work/screen.png" "$out" || die "cannot write $out"
-echo "$out"
+capture "$out"

@@ -1,0 +1,83 @@
+# VEDAVEDIV through the real toolkit.  Points are the client positions of the
+# controls (centre of each), from the dialog's layout.
+TITULO="Bisección"
+FUNCION="247 38" X1="52 97" X2="124 97" EMP="190 97" CALCULAR="548 41" RAIZ="252 440"
+ANALIZAR="85 419" NUEVOS="482 425" CERRAR="590 423"
+DESDE="633 41" HASTA="694 41" INCREMENTO="755 41" TABULAR="817 41" BUSCAR="744 295"
+MENOS="740 334" MAS="775 334" B_X1="696 398" B_X2="798 398" B_NUM="786 461" CUENTA="926 442"
+OTRO="744 259" ERROR_LBL="364 56"
+# Iteration grid: 25-pixel row labels and titles, 75-pixel columns.
+celda1() { echo $((15 + 25 + 75 * $2 + 37)) $((117 + 25 + 25 * $1 + 12)); }
+lee_celda() { clic $(celda1 "$1" "$2"); teclas F2; local t; t=$(copia_foco); teclas Escape; echo "$t"; }
+
+biseccion() {
+  clic $FUNCION; escribe 'x^2-2'
+  clic $X1; escribe 1
+  clic $X2; escribe 2
+  clic $EMP; escribe 0.001
+  clic $CALCULAR
+}
+
+# x^2-2 tabulated on [-2, 2] by 0.25 and searched: two brackets.
+busca_corchetes() {
+  clic $FUNCION; teclas ctrl+a; escribe 'x^2-2'
+  clic $ANALIZAR
+  clic $DESDE; escribe -2
+  clic $HASTA; escribe 2
+  clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  clic $BUSCAR
+  compara 2 "$(lee_campo $CUENTA)" "brackets found"
+}
+
+corchete() {
+  compara "$1" "$(lee_campo $B_NUM)" "bracket number"
+  compara "$2" "$(lee_campo $B_X1)" "bracket $1 left end"
+  compara "$3" "$(lee_campo $B_X2)" "bracket $1 right end"
+}
+
+# One box titled Información with text $1, answered once; afterwards the
+# dialog takes input again (a field is read) and no box is left.
+una_caja() {
+  compara "$1" "$(texto_caja "Información")" "box text"
+  acepta_caja "Información"
+  compara "$2" "$(lee_campo $B_NUM)" "bracket number after the box"
+  hay_ventana "Información" && falla "the box \"$1\" came back"
+  echo "ok   the box \"$1\" was shown once"
+}
+
+caso_ejemplo() {
+  paso "x^2-2 on [1, 2], EMP 0.001"
+  biseccion
+  compara 0 "$(lee_celda 0 0)" "row 1 iteration"
+  compara 1.500000 "$(lee_celda 0 3)" "row 1 Xm"
+  compara 0.250000 "$(lee_celda 0 5)" "row 1 f(Xm)"
+  compara 1.500000000 "$(lee_celda 0 7)" "row 1 error"
+  compara 1.250000 "$(lee_celda 1 3)" "row 2 Xm"
+  compara 0.000976562 "$(lee_celda 9 7)" "row 10 error"
+  compara 1.41503906250 "$(lee_campo $RAIZ)" "root"
+  paso "bracket stepping"
+  busca_corchetes
+  clic $MAS; corchete 1 -1.5000 -1.2500
+  clic $MAS; corchete 2 1.2500 1.5000
+  clic $MENOS; corchete 1 -1.5000 -1.2500
+}
+
+caso_ultima() {
+  busca_corchetes
+  clic $MAS; clic $MAS; corchete 2 1.2500 1.5000
+  paso "past the last bracket"
+  clic $MAS
+  una_caja "Última Raíz" 2
+  corchete 2 1.2500 1.5000
+}
+
+caso_primera() {
+  busca_corchetes
+  clic $MAS; corchete 1 -1.5000 -1.2500
+  paso "before the first bracket"
+  clic $MENOS
+  una_caja "Primera Raíz" 1
+  corchete 1 -1.5000 -1.2500
+  clic $MAS; corchete 2 1.2500 1.5000
+}
