@@ -6,14 +6,16 @@
 #include <map>
 #include <vector>
 
-#include <dlfcn.h>
-
 #include <fontconfig/fontconfig.h>
 
 #include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
+
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
 
 // --- fonts --------------------------------------------------------------------
 
@@ -220,47 +222,52 @@ namespace
 const char* const kNombreGris = "metodos-gris-inactivo";
 const char* const kNombreEleccion = "metodos-eleccion-estrecha";
 
-// Names the control for one style sheet on the screen, put there once. The few
-// GTK calls are looked up in the running process, which the toolkit has linked
-// against GTK, so the build needs no GTK headers; without them the controls keep
-// the toolkit's own look.
+#ifdef __WXGTK3__
+// One style sheet for the whole screen; a control takes its rules by its name.
+bool PonHojaDeEstilo()
+{
+    GdkScreen* pantalla = gdk_screen_get_default();
+    wxCHECK_MSG(pantalla, false, "no default screen for the style sheet");
+    const wxString gris =
+        wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_CSS_SYNTAX);
+    const wxString hoja = wxString::Format(
+        "#%s button { padding: 0px 1px; min-width: 0px; min-height: 0px; }\n"
+        "#%s arrow { min-width: 10px; min-height: 10px; }\n"
+        "#%s box, #%s cellview { padding: 0px; margin: 0px; }\n"
+        "#%s:disabled, #%s:disabled label, #%s:disabled cellview { color: %s; }\n",
+        kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreGris,
+        kNombreGris, kNombreEleccion, gris);
+    const wxScopedCharBuffer texto = hoja.utf8_str();
+    GtkCssProvider* proveedor = gtk_css_provider_new();
+    GError* error = nullptr;
+    const bool cargada =
+        gtk_css_provider_load_from_data(proveedor, texto.data(), static_cast<gssize>(texto.length()), &error);
+    if (cargada)
+        // Above the toolkit's per-control colours.
+        gtk_style_context_add_provider_for_screen(pantalla, GTK_STYLE_PROVIDER(proveedor),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_USER);
+    else
+        wxFAIL_MSG(wxString::Format("style sheet refused: %s", error ? error->message : "no reason given"));
+    if (error)
+        g_error_free(error);
+    // The screen holds its own reference.
+    g_object_unref(proveedor);
+    return cargada;
+}
+#endif
+
 void EstiloGtk(wxWindow* control, const char* nombre)
 {
-    using NuevaHoja = void* (*)();
-    using CargaHoja = int (*)(void*, const char*, long, void*);
-    using Pantalla = void* (*)();
-    using AnadeHoja = void (*)(void*, void*, unsigned);
-    using PonNombre = void (*)(void*, const char*);
-    const unsigned kPrioridadUsuario = 800;  // above the toolkit's per-control colours
-
-    static const bool hojaPuesta = [] {
-        auto nueva = reinterpret_cast<NuevaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-        auto carga = reinterpret_cast<CargaHoja>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-        auto pantalla = reinterpret_cast<Pantalla>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-        auto anade = reinterpret_cast<AnadeHoja>(
-            dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
-        if (!nueva || !carga || !pantalla || !anade || !pantalla())
-            return false;
-        const wxString gris =
-            wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_CSS_SYNTAX);
-        const wxString hoja = wxString::Format(
-            "#%s button { padding: 0px 1px; min-width: 0px; min-height: 0px; }\n"
-            "#%s arrow { min-width: 10px; min-height: 10px; }\n"
-            "#%s box, #%s cellview { padding: 0px; margin: 0px; }\n"
-            "#%s:disabled, #%s:disabled label, #%s:disabled cellview { color: %s; }\n",
-            kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreGris,
-            kNombreGris, kNombreEleccion, gris);
-        void* proveedor = nueva();
-        const wxScopedCharBuffer texto = hoja.utf8_str();
-        if (!proveedor || !carga(proveedor, texto.data(), static_cast<long>(texto.length()), nullptr))
-            return false;
-        anade(pantalla(), proveedor, kPrioridadUsuario);
-        return true;
-    }();
-
-    auto ponNombre = reinterpret_cast<PonNombre>(dlsym(RTLD_DEFAULT, "gtk_widget_set_name"));
-    if (hojaPuesta && ponNombre && control->GetHandle())
-        ponNombre(control->GetHandle(), nombre);
+#ifdef __WXGTK3__
+    static const bool hojaPuesta = PonHojaDeEstilo();
+    GtkWidget* widget = control->GetHandle();
+    wxCHECK_RET(widget, "a control without its GTK widget cannot take the style");
+    if (hojaPuesta)
+        gtk_widget_set_name(widget, nombre);
+#else
+    wxUnusedVar(control);
+    wxUnusedVar(nombre);
+#endif
 }
 }  // namespace
 
