@@ -59,7 +59,7 @@ double ValorExpresion(Evaluar& ev, const wxString& texto, const double* x = null
 
 // --- number texts -------------------------------------------------------------
 
-// "%*.*f" with width 3; the buffer holds any double at any precision 0..20.
+// printf's "%*.*f" with width 3, at any precision.
 wxString FormatoNumero(double valor, int precision);
 // "%d".
 wxString FormatoEntero(int valor);
