@@ -1,10 +1,7 @@
 #include "AspectoDialogo.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <map>
-#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -96,123 +93,6 @@ void AjustaDialogo(wxWindow* dialogo)
     // outer size, which cuts the frame off the client area (the bottom row of
     // controls). Asking for the client size itself survives that.
     dialogo->SetClientSize(dialogo->GetClientSize());
-}
-
-// --- pictures -----------------------------------------------------------------
-
-namespace
-{
-int DigitoHex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The toolkit's XPM reader converts every pixel's key to a string through the C
-// locale: for the 150 x 150 emblem that is most of a dialog's start-up. The XPMs
-// of this suite (one or two characters a pixel, "#RRGGBB" colours and "None") are
-// read here into the same image (None as the toolkit's mask colour 0, 0, 1);
-// anything else is left to the toolkit.
-bool LeeXpm(const char* const* xpm, wxImage& imagen)
-{
-    unsigned ancho = 0, alto = 0, colores = 0, cpp = 0;
-    if (!xpm || !xpm[0] || std::sscanf(xpm[0], "%u %u %u %u", &ancho, &alto, &colores, &cpp) != 4)
-        return false;
-    if (cpp < 1 || cpp > 2 || ancho == 0 || alto == 0 || ancho > 4096 || alto > 4096 || colores == 0 ||
-        colores > (cpp == 1 ? 256u : 65536u))
-        return false;
-    struct Color
-    {
-        bool definido = false;
-        bool ninguno = false;
-        unsigned char rgb[3] = {0, 0, 0};
-    };
-    std::vector<Color> tabla(cpp == 1 ? 256 : 65536);
-    auto clave = [cpp](const char* p) {
-        return cpp == 1 ? unsigned(static_cast<unsigned char>(p[0]))
-                        : unsigned(static_cast<unsigned char>(p[0])) << 8 | static_cast<unsigned char>(p[1]);
-    };
-    bool mascara = false;
-    for (unsigned i = 0; i < colores; ++i)
-    {
-        const char* linea = xpm[1 + i];
-        if (!linea || std::strlen(linea) < cpp)
-            return false;
-        Color& c = tabla[clave(linea)];
-        const char* p = linea + cpp;
-        if (c.definido || (*p != ' ' && *p != '\t'))
-            return false;
-        while (*p == ' ' || *p == '\t')
-            ++p;
-        if (*p++ != 'c' || (*p != ' ' && *p != '\t'))
-            return false;
-        while (*p == ' ' || *p == '\t')
-            ++p;
-        if (std::strcmp(p, "None") == 0)
-            c.ninguno = mascara = true;
-        else if (p[0] == '#' && std::strlen(p) == 7)
-        {
-            for (int k = 0; k < 3; ++k)
-            {
-                const int alto4 = DigitoHex(p[1 + 2 * k]), bajo4 = DigitoHex(p[2 + 2 * k]);
-                if (alto4 < 0 || bajo4 < 0)
-                    return false;
-                c.rgb[k] = static_cast<unsigned char>(alto4 * 16 + bajo4);
-            }
-            // A real colour equal to the mask colour: the toolkit knows what to do.
-            if (c.rgb[0] == 0 && c.rgb[1] == 0 && c.rgb[2] == 1)
-                return false;
-        }
-        else
-            return false;
-        c.definido = true;
-    }
-    imagen.Create(static_cast<int>(ancho), static_cast<int>(alto), false);
-    unsigned char* datos = imagen.GetData();
-    for (unsigned y = 0; y < alto; ++y)
-    {
-        const char* linea = xpm[1 + colores + y];
-        if (!linea || std::strlen(linea) < size_t(ancho) * cpp)
-            return false;
-        for (unsigned x = 0; x < ancho; ++x, datos += 3)
-        {
-            const Color& c = tabla[clave(linea + size_t(x) * cpp)];
-            if (!c.definido)
-                return false;
-            datos[0] = c.ninguno ? 0 : c.rgb[0];
-            datos[1] = c.ninguno ? 0 : c.rgb[1];
-            datos[2] = c.ninguno ? 1 : c.rgb[2];
-        }
-    }
-    if (mascara)
-        imagen.SetMaskColour(0, 0, 1);
-    return true;
-}
-}  // namespace
-
-wxImage ImagenXpm(const char* const* xpm)
-{
-    wxImage imagen;
-    if (!LeeXpm(xpm, imagen))
-        imagen = wxImage(xpm);
-    return imagen;
-}
-
-wxBitmap MapaXpm(const char* const* xpm)
-{
-    return wxBitmap(ImagenXpm(xpm));
-}
-
-wxIcon IconoXpm(const char* const* xpm)
-{
-    wxIcon icono;
-    icono.CopyFromBitmap(MapaXpm(xpm));
-    return icono;
 }
 
 // --- GTK's look -----------------------------------------------------------------
