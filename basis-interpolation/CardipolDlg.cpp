@@ -220,7 +220,7 @@ void CardipolDlg::CreateGUIControls()
     WxStaticText5->SetFont(etiquetaCursiva);
     AjustaEtiqueta(WxStaticText5);
 
-    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, MapaXpm(CardipolDlg_WxStaticBitmap2_XPM),
+    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, wxBitmap(CardipolDlg_WxStaticBitmap2_XPM),
                                          wxPoint(165, 363), wxSize(90, 39));
     WxStaticBitmap2->SetFont(estandar);
 
@@ -250,7 +250,7 @@ void CardipolDlg::CreateGUIControls()
     WxStaticText2->SetFont(encabezado);
     AjustaEtiqueta(WxStaticText2);
 
-    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, MapaXpm(CardipolDlg_WxStaticBitmap1_XPM),
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(CardipolDlg_WxStaticBitmap1_XPM),
                                          wxPoint(-3, 89), wxSize(150, 150));
     WxStaticBitmap1->SetFont(estandar);
 
@@ -289,7 +289,7 @@ void CardipolDlg::CreateGUIControls()
     WxGrid1->CreateGrid(2, 2, wxGrid::wxGridSelectCells);
 
     SetTitle(_(L"Interpolación de Cardipol"));
-    SetIcon(IconoXpm(CardipolDlg_frmNewForm_XPM));
+    SetIcon(wxIcon(CardipolDlg_frmNewForm_XPM));
     SetSize(8, 8, 910, 488);
     Center();
 

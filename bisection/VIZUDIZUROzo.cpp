@@ -269,7 +269,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid2->SetColLabelSize(25);
     WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
 
-    wxBitmap WxStaticBitmap2_BITMAP = MapaXpm(VIZUDIZUROzo_WxStaticBitmap2_XPM);
+    wxBitmap WxStaticBitmap2_BITMAP = wxBitmap(VIZUDIZUROzo_WxStaticBitmap2_XPM);
     WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, WxStaticBitmap2_BITMAP, wxPoint(38, 465), wxSize(90, 39));
 
     WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, _(TEXTO_CREDITOS), wxPoint(9, 445), wxDefaultSize, 0, _(L"WxStaticText5"));
@@ -277,7 +277,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxStaticText5->SetFont(FuenteCursivaNegrita(wxT("Calibri")));
     AjustaEtiqueta(WxStaticText5);
 
-    wxBitmap WxStaticBitmap1_BITMAP = MapaXpm(VIZUDIZUROzo_WxStaticBitmap1_XPM);
+    wxBitmap WxStaticBitmap1_BITMAP = wxBitmap(VIZUDIZUROzo_WxStaticBitmap1_XPM);
     WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, WxStaticBitmap1_BITMAP, wxPoint(329, 407), wxSize(100, 100));
 
     WxButton5 = new wxButton(this, ID_WXBUTTON5, _(L"Nuevos Datos"), wxPoint(432, 410), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton5"));
@@ -333,7 +333,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxEdit1->SetFont(FuenteNormal());
 
     SetTitle(_(L"Bisección"));
-    SetIcon(IconoXpm(VIZUDIZUROzo_frmNewForm_XPM));
+    SetIcon(wxIcon(VIZUDIZUROzo_frmNewForm_XPM));
     SetSize(8, 8, 1128, 539);
     Center();
 

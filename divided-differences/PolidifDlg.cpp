@@ -210,7 +210,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText6->SetFont(FuenteNormal());
     AjustaEtiqueta(WxStaticText6);
 
-    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, MapaXpm(PolidifDlg_WxStaticBitmap2_XPM),
+    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, wxBitmap(PolidifDlg_WxStaticBitmap2_XPM),
                                          wxPoint(156, 394), wxSize(90, 39));
     WxStaticBitmap2->SetFont(FuenteNormal());
 
@@ -220,7 +220,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText5->SetFont(FuenteCredito());
     AjustaEtiqueta(WxStaticText5);
 
-    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, MapaXpm(PolidifDlg_WxStaticBitmap1_XPM),
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(PolidifDlg_WxStaticBitmap1_XPM),
                                          wxPoint(373, 165), wxSize(150, 150));
     WxStaticBitmap1->SetFont(FuenteNormal());
 
@@ -361,7 +361,7 @@ void PolidifDlg::CreateGUIControls()
     WxButton1->SetFont(FuenteNormal());
 
     SetTitle(_(L"Polidif"));
-    SetIcon(IconoXpm(PolidifDlg_frmNewForm_XPM));
+    SetIcon(wxIcon(PolidifDlg_frmNewForm_XPM));
     SetSize(8, 8, 1171, 488);
     Center();
 

@@ -1,13 +1,10 @@
 #ifndef ASPECTO_DIALOGO_H
 #define ASPECTO_DIALOGO_H
 
-// How the dialogs look on GTK: fonts, pictures, the style sheet for disabled and
-// narrow controls, and fitting labels and dialogs to their contents.
+// How the dialogs look on GTK: fonts, the style sheet for disabled and narrow
+// controls, and fitting labels and dialogs to their contents.
 
-#include <wx/bitmap.h>
 #include <wx/font.h>
-#include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/string.h>
 
 class wxChoice;
@@ -26,14 +23,6 @@ void AjustaEtiqueta(wxStaticText* etiqueta);
 
 // Fits a dialog to its visible children, forgetting the cached best size.
 void AjustaDialogo(wxWindow* dialogo);
-
-// --- pictures -----------------------------------------------------------------
-
-// The same image, bitmap and icon as the toolkit builds from an XPM, read without
-// the toolkit's per-pixel string conversions.
-wxImage ImagenXpm(const char* const* xpm);
-wxBitmap MapaXpm(const char* const* xpm);
-wxIcon IconoXpm(const char* const* xpm);
 
 // --- GTK's look -----------------------------------------------------------------
 

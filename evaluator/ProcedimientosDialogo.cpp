@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include <wx/choice.h>
@@ -83,128 +81,34 @@ std::function<double(double)> FuncionDeX(Evaluar& ev, const wxString& texto)
 
 namespace
 {
-// An ASCII text as a wxString, widened as it is: no trip through the C locale.
-wxString DesdeAscii(const char* texto, size_t n)
-{
-    wchar_t corto[400];
-    if (n <= sizeof corto / sizeof corto[0])
-    {
-        std::copy(texto, texto + n, corto);
-        return wxString(corto, n);
-    }
-    std::vector<wchar_t> largo(texto, texto + n);
-    return wxString(largo.data(), n);
-}
-
-template <typename... Args>
-wxString Formatea(const char* formato, Args... args)
-{
-    // 1 + 309 + 1 + 20 digits and the terminator fit; longer texts get their own buffer.
-    char corto[400];
-    int n = std::snprintf(corto, sizeof corto, formato, args...);
-    if (n < 0)
-        return wxString();
-    if (static_cast<size_t>(n) < sizeof corto)
-        return DesdeAscii(corto, static_cast<size_t>(n));
-    std::vector<char> largo(static_cast<size_t>(n) + 1);
-    std::snprintf(largo.data(), largo.size(), formato, args...);
-    return DesdeAscii(largo.data(), static_cast<size_t>(n));
-}
-}  // namespace
-
-namespace
-{
-// "%.*f" of the values a table meets (|v| below 2^64, at most 19 decimals), with
-// 128-bit integers: |v| = M / 2^k exactly, the decimals are R * 10^p / 2^k
-// rounded to nearest, ties to even, as printf rounds. Returns the length, or 0
-// outside that range.
-size_t FijoExacto(double valor, int precision, char* texto)
-{
-    if (precision < 0 || precision > 19)
-        return 0;
-    int e = 0;
-    const double m = std::frexp(std::fabs(valor), &e);            // |v| = m * 2^e, m in [0.5, 1)
-    const uint64_t M = static_cast<uint64_t>(std::ldexp(m, 53));  // exact: 53 bits
-    const int k = 53 - e;                                         // |v| = M / 2^k
-    if (k < -10)
-        return 0;
-    uint64_t entero = 0;
-    uint64_t decimales = 0;
-    uint64_t potencia = 1;
-    for (int i = 0; i < precision; ++i)
-        potencia *= 10;
-    if (k <= 0)
-        entero = M << -k;
-    else if (k < 118)
-    {
-        const uint64_t resto = k < 64 ? M & ((uint64_t(1) << k) - 1) : M;
-        entero = k < 64 ? M >> k : 0;
-        using u128 = unsigned __int128;
-        const u128 escalado = u128(resto) * potencia;  // below 2^53 * 10^19 < 2^117
-        u128 cociente = escalado >> k;
-        const u128 sobra = escalado - (cociente << k);
-        const u128 mitad = u128(1) << (k - 1);
-        // A tie goes to the even last digit: the last decimal, or the units without decimals.
-        const bool impar = precision > 0 ? (cociente & 1) != 0 : (entero & 1) != 0;
-        if (sobra > mitad || (sobra == mitad && impar))
-            ++cociente;
-        decimales = static_cast<uint64_t>(cociente);
-        if (decimales == potencia)
-        {
-            decimales = 0;
-            ++entero;
-        }
-    }
-    // k >= 118: |v| * 10^19 < 2^116 / 2^118, far below one half: every digit is 0.
-
-    char* p = texto;
-    if (std::signbit(valor))
-        *p++ = '-';
-    p = std::to_chars(p, p + 20, entero).ptr;
-    if (precision > 0)
-    {
-        *p++ = '.';
-        for (int i = precision - 1; i >= 0; --i)
-        {
-            p[i] = static_cast<char>('0' + decimales % 10);
-            decimales /= 10;
-        }
-        p += precision;
-    }
-    return static_cast<size_t>(p - texto);
-}
-}  // namespace
-
-namespace
-{
-// FormatoNumero into a text that keeps its buffer from one number to the next.
+// FormatoNumero into a text the tabulation reuses from one number to the next.
 void EscribeNumero(wxString& destino, double valor, int precision)
 {
-    // printf's multi-precision digits cost more than the rest of a table row: the
-    // same correctly rounded digits (ties to even) come from integer arithmetic, or
-    // from to_chars beyond its range; the width 3 pads on the left.
-    if (std::isfinite(valor) && precision >= 0 && precision <= 20)
+    // printf takes a negative precision as none given.
+    if (precision < 0)
+        precision = 6;
+    // Two places for the width-3 padding, then a sign, 309 whole digits, the point
+    // and the decimals of the largest double.
+    char corto[400];
+    std::vector<char> largo;
+    char* texto = corto;
+    std::size_t cabida = sizeof corto;
+    const std::size_t necesaria = 2 + 1 + 309 + 1 + static_cast<std::size_t>(precision);
+    if (necesaria > cabida)
     {
-        char texto[400];
-        size_t n = FijoExacto(valor, precision, texto);
-        if (n == 0)
-        {
-            const std::to_chars_result r =
-                std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, precision);
-            if (r.ec == std::errc())
-                n = static_cast<size_t>(r.ptr - texto);
-        }
-        if (n != 0)
-        {
-            wchar_t ancho[400];
-            size_t relleno = n < 3 ? 3 - n : 0;
-            std::fill(ancho, ancho + relleno, L' ');
-            std::copy(texto, texto + n, ancho + relleno);
-            destino.assign(ancho, relleno + n);
-            return;
-        }
+        largo.resize(necesaria);
+        texto = largo.data();
+        cabida = largo.size();
     }
-    destino = Formatea("%*.*f", 3, precision, valor);
+    // The same digits as printf (correctly rounded, ties to even) and its texts
+    // for infinities and not-a-number.
+    char* inicio = texto + 2;
+    const std::to_chars_result r =
+        std::to_chars(inicio, texto + cabida, valor, std::chars_format::fixed, precision);
+    wxCHECK_RET(r.ec == std::errc(), "number text longer than its buffer");
+    while (r.ptr - inicio < 3)
+        *--inicio = ' ';
+    destino = wxString::FromAscii(inicio, static_cast<std::size_t>(r.ptr - inicio));
 }
 }  // namespace
 
@@ -219,7 +123,7 @@ wxString FormatoEntero(int valor)
 {
     char texto[16];
     const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, valor);
-    return DesdeAscii(texto, static_cast<size_t>(r.ptr - texto));
+    return wxString::FromAscii(texto, static_cast<std::size_t>(r.ptr - texto));
 }
 
 // --- tabulation ---------------------------------------------------------------
@@ -358,7 +262,7 @@ wxString TextoPolinomio(const std::vector<double>& c, int n, int decimales)
     {
         if (!(std::fabs(c[k]) > 1e-07))
             continue;
-        texto += Formatea("%*.*f*x^", 3, decimales, c[k]);
+        texto += FormatoNumero(c[k], decimales) + wxT("*x^");
         texto += FormatoEntero(k);
         double siguiente = c[0];
         for (int j = k - 1; j >= 1; --j)
@@ -370,7 +274,7 @@ wxString TextoPolinomio(const std::vector<double>& c, int n, int decimales)
         if (siguiente >= 0)
             texto += wxT("+");
     }
-    texto += Formatea("%*.*f", 3, decimales, c[0]);
+    texto += FormatoNumero(c[0], decimales);
     return texto;
 }
 

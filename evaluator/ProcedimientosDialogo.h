@@ -63,7 +63,7 @@ std::function<double(double)> FuncionDeX(Evaluar& ev, const wxString& texto);
 
 // --- number texts -------------------------------------------------------------
 
-// "%*.*f" with width 3; the buffer holds any double at any precision 0..20.
+// printf's "%*.*f" with width 3, at any precision.
 wxString FormatoNumero(double valor, int precision);
 // "%d".
 wxString FormatoEntero(int valor);

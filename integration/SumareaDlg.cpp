@@ -121,7 +121,7 @@ void SumareaDlg::CreateGUIControls()
         Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, wxT("Calibri")));
     AjustaEtiqueta(WxStaticText20);
 
-    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, MapaXpm(SumareaDlg_WxStaticBitmap2_XPM),
+    WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, wxBitmap(SumareaDlg_WxStaticBitmap2_XPM),
                                          wxPoint(153, 481), wxSize(90, 39));
     WxStaticBitmap2->SetFont(estandar);
 
@@ -159,7 +159,7 @@ void SumareaDlg::CreateGUIControls()
         *e.miembro = t;
     }
 
-    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, MapaXpm(SumareaDlg_WxStaticBitmap1_XPM),
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(SumareaDlg_WxStaticBitmap1_XPM),
                                          wxPoint(381, 361), wxSize(150, 150));
     WxStaticBitmap1->SetFont(estandar);
 
@@ -333,7 +333,7 @@ void SumareaDlg::CreateGUIControls()
     WxButton1->SetFont(estandar);
 
     SetTitle(_(L"Sumarea"));
-    SetIcon(IconoXpm(SumareaDlg_frmNewForm_XPM));
+    SetIcon(wxIcon(SumareaDlg_frmNewForm_XPM));
     SetSize(8, 8, 838, 570);
     Center();
 

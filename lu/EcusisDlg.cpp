@@ -87,7 +87,7 @@ void EcusisDlg::CreateGUIControls()
     WxStaticText26->SetFont(FuenteError());
     AjustaEtiqueta(WxStaticText26);
 
-    WxStaticBitmap3 = new wxStaticBitmap(this, ID_WXSTATICBITMAP3, MapaXpm(EcusisDlg_WxStaticBitmap3_XPM),
+    WxStaticBitmap3 = new wxStaticBitmap(this, ID_WXSTATICBITMAP3, wxBitmap(EcusisDlg_WxStaticBitmap3_XPM),
                                          wxPoint(781, 186), wxSize(90, 39));
     WxStaticBitmap3->SetFont(FuenteNormal());
 
@@ -127,7 +127,7 @@ void EcusisDlg::CreateGUIControls()
         *c.texto = t;
     }
 
-    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, MapaXpm(EcusisDlg_WxStaticBitmap1_XPM),
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(EcusisDlg_WxStaticBitmap1_XPM),
                                          wxPoint(232, 124), wxSize(150, 150));
     WxStaticBitmap1->SetFont(FuenteNormal());
 
@@ -253,7 +253,7 @@ void EcusisDlg::CreateGUIControls()
     PreparaGrid(WxGrid1, 2, 2);
 
     SetTitle(_(L"Descomposición LU"));
-    SetIcon(IconoXpm(EcusisDlg_frmNewForm_XPM));
+    SetIcon(wxIcon(EcusisDlg_frmNewForm_XPM));
     SetSize(8, 8, 910, 594);
     Center();
 

@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include <wx/settings.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -12,6 +10,10 @@
 #include <wx/textctrl.h>
 
 #include "CardipolPrueba.h"
+
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
 
 namespace
 {
@@ -321,8 +323,8 @@ TEST_F(Disposicion, TablaDeEventos)
 namespace
 {
 // The colour GTK draws a control's text with in its present state, or an
-// invalid colour when the GTK calls cannot be found in the process. The theme
-// fades text fields between states: the colour is read once the fade is over.
+// invalid colour when the control has no GTK widget. The theme fades text
+// fields between states: the colour is read once the fade is over.
 wxColour ColorDibujado(wxWindow* w)
 {
     wxStopWatch reloj;
@@ -331,26 +333,20 @@ wxColour ColorDibujado(wxWindow* w)
         wxYield();
         wxMilliSleep(10);
     }
-    struct Rgba
-    {
-        double r, g, b, a;
-    };
-    using Contexto = void* (*)(void*);
-    using Estado = unsigned (*)(void*);
-    using Color = void (*)(void*, unsigned, Rgba*);
-    auto contexto = reinterpret_cast<Contexto>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
-    auto estado = reinterpret_cast<Estado>(dlsym(RTLD_DEFAULT, "gtk_style_context_get_state"));
-    auto color = reinterpret_cast<Color>(dlsym(RTLD_DEFAULT, "gtk_style_context_get_color"));
-    if (!contexto || !estado || !color || !w->GetHandle())
+#ifdef __WXGTK3__
+    if (!w->GetHandle())
         return wxColour();
-    void* c = contexto(w->GetHandle());
-    Rgba v{};
+    GtkStyleContext* c = gtk_widget_get_style_context(w->GetHandle());
+    GdkRGBA v{};
     // as in a window that has the focus: without a window manager the test's
     // dialog stays in the backdrop state
-    const unsigned kFondo = 1u << 6;
-    color(c, estado(c) & ~kFondo, &v);
-    return wxColour(static_cast<unsigned char>(v.r * 255 + 0.5), static_cast<unsigned char>(v.g * 255 + 0.5),
-                    static_cast<unsigned char>(v.b * 255 + 0.5));
+    const auto estado = static_cast<GtkStateFlags>(gtk_style_context_get_state(c) & ~GTK_STATE_FLAG_BACKDROP);
+    gtk_style_context_get_color(c, estado, &v);
+    return wxColour(static_cast<unsigned char>(v.red * 255 + 0.5), static_cast<unsigned char>(v.green * 255 + 0.5),
+                    static_cast<unsigned char>(v.blue * 255 + 0.5));
+#else
+    return wxColour();
+#endif
 }
 
 using Colores = PruebaCardipol;
