@@ -632,34 +632,35 @@ void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
 
 namespace
 {
-// The operations of the steps, each with what it computes from operands a and b.
-#define EVALUAR_BINARIAS(X) \
-    X(SUMA, a + b)          \
-    X(RESTA, a - b)         \
-    X(PRODUCTO, a * b)      \
-    X(COCIENTE, a / b)      \
-    X(POTENCIA, std::pow(a, b))
+// The operations of the steps, each with what it computes from operands a and b;
+// M is passed through to X.
+#define EVALUAR_BINARIAS(X, M) \
+    X(M, SUMA, a + b)          \
+    X(M, RESTA, a - b)         \
+    X(M, PRODUCTO, a * b)      \
+    X(M, COCIENTE, a / b)      \
+    X(M, POTENCIA, std::pow(a, b))
 // x*x is the correctly rounded square: what an exact power function gives for "^2".
-#define EVALUAR_FUNCIONES(X)         \
-    X(CUADRADO, a * a)               \
-    X(SENO, std::sin(a))             \
-    X(COSENO, std::cos(a))           \
-    X(TANGENTE, std::tan(a))         \
-    X(ABSOLUTO, std::fabs(a))        \
-    X(ARCOSENO, std::asin(a))        \
-    X(ARCOCOSENO, std::acos(a))      \
-    X(ARCOTANGENTE, std::atan(a))    \
-    X(LOGARITMO, std::log(a))        \
-    X(TECHO, std::ceil(a))           \
-    X(EXPONENCIAL, std::exp(a))      \
-    X(RAIZ, std::sqrt(a))            \
-    X(RAIZCUBICA, std::cbrt(a))
+#define EVALUAR_FUNCIONES(X, M)         \
+    X(M, CUADRADO, a * a)               \
+    X(M, SENO, std::sin(a))             \
+    X(M, COSENO, std::cos(a))           \
+    X(M, TANGENTE, std::tan(a))         \
+    X(M, ABSOLUTO, std::fabs(a))        \
+    X(M, ARCOSENO, std::asin(a))        \
+    X(M, ARCOCOSENO, std::acos(a))      \
+    X(M, ARCOTANGENTE, std::atan(a))    \
+    X(M, LOGARITMO, std::log(a))        \
+    X(M, TECHO, std::ceil(a))           \
+    X(M, EXPONENCIAL, std::exp(a))      \
+    X(M, RAIZ, std::sqrt(a))            \
+    X(M, RAIZCUBICA, std::cbrt(a))
 
-#define EVALUAR_NOMBRE(nombre, calculo) nombre,
+#define EVALUAR_NOMBRE(M, nombre, calculo) nombre,
 enum Operacion : int
 {
-    EVALUAR_BINARIAS(EVALUAR_NOMBRE)
-    EVALUAR_FUNCIONES(EVALUAR_NOMBRE)
+    EVALUAR_BINARIAS(EVALUAR_NOMBRE, _)
+    EVALUAR_FUNCIONES(EVALUAR_NOMBRE, _)
     SALTA,  // a function code above 13: operand A is tested, nothing is computed
     OPERACIONES,
     PRIMERA_FUNCION = CUADRADO,
@@ -670,9 +671,9 @@ enum Operacion : int
 template <int OP>
 inline double Calcula([[maybe_unused]] double a, [[maybe_unused]] double b)
 {
-#define EVALUAR_SI(nombre, calculo) if constexpr (OP == nombre) return calculo; else
-    EVALUAR_BINARIAS(EVALUAR_SI)
-    EVALUAR_FUNCIONES(EVALUAR_SI)
+#define EVALUAR_SI(M, nombre, calculo) if constexpr (OP == nombre) return calculo; else
+    EVALUAR_BINARIAS(EVALUAR_SI, _)
+    EVALUAR_FUNCIONES(EVALUAR_SI, _)
     return 0.0;
 #undef EVALUAR_SI
 }
@@ -681,10 +682,10 @@ double Calcula(int op, double a, double b)
 {
     switch (op)
     {
-#define EVALUAR_LLAMA(nombre, calculo) \
+#define EVALUAR_LLAMA(M, nombre, calculo) \
     case nombre: return Calcula<nombre>(a, b);
-        EVALUAR_BINARIAS(EVALUAR_LLAMA)
-        EVALUAR_FUNCIONES(EVALUAR_LLAMA)
+        EVALUAR_BINARIAS(EVALUAR_LLAMA, _)
+        EVALUAR_FUNCIONES(EVALUAR_LLAMA, _)
 #undef EVALUAR_LLAMA
     default: break;
     }
@@ -729,16 +730,57 @@ enum Tipo : int
     TIPOS,
 };
 
+// x - x is not-a-number exactly when x is infinite or not-a-number; one instruction
+// fewer than std::isfinite on the hot path.
+inline bool Finito(double x) { return !std::isnan(x - x); }
+
 constexpr bool Prueba(int tipo) { return tipo == VALOR_PRUEBA || tipo == HUECO_PRUEBA; }
 
+// Every instruction of the program, once for each operation, operand kinds and group:
+// M(operation, kind of A, kind of B, group), in the order of their codes.
+#define EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, tipoB) M(op, tipoA, tipoB, false) M(op, tipoA, tipoB, true)
+#define EVALUAR_CADA_B(M, op, tipoA)                                                           \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, VALOR_PRUEBA) EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, VALOR) \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, HUECO_PRUEBA) EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, HUECO) \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, CONSTANTE)
+#define EVALUAR_BINARIA(M, op, calculo)                                                      \
+    EVALUAR_CADA_B(M, op, VALOR_PRUEBA) EVALUAR_CADA_B(M, op, VALOR) EVALUAR_CADA_B(M, op, HUECO_PRUEBA) \
+    EVALUAR_CADA_B(M, op, HUECO) EVALUAR_CADA_B(M, op, CONSTANTE)
+#define EVALUAR_FUNCION(M, op, calculo)                                                     \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, VALOR_PRUEBA, 0) EVALUAR_CON_Y_SIN_GRUPO(M, op, VALOR, 0)       \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, HUECO_PRUEBA, 0) EVALUAR_CON_Y_SIN_GRUPO(M, op, HUECO, 0)       \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, CONSTANTE, 0)
+#define EVALUAR_INSTRUCCIONES(M)                                                                  \
+    EVALUAR_BINARIAS(EVALUAR_BINARIA, M)                                                          \
+    EVALUAR_FUNCIONES(EVALUAR_FUNCION, M)                                                         \
+    M(SALTA, VALOR_PRUEBA, 0, false) M(SALTA, VALOR, 0, false) M(SALTA, HUECO_PRUEBA, 0, false) \
+    M(SALTA, HUECO, 0, false) M(SALTA, CONSTANTE, 0, false)
+
+// The codes number the instructions densely, in that order; FIN ends a program.
 constexpr uint16_t Codigo(int op, int tipoA, int tipoB, bool grupo)
 {
-    return static_cast<uint16_t>(((op * TIPOS + tipoA) * TIPOS + tipoB) * 2 + (grupo ? 1 : 0));
+    const int binarias = PRIMERA_FUNCION * TIPOS * TIPOS * 2;
+    const int funciones = (SALTA - PRIMERA_FUNCION) * TIPOS * 2;
+    const int g = grupo ? 1 : 0;
+    if (op < PRIMERA_FUNCION)
+        return static_cast<uint16_t>(((op * TIPOS + tipoA) * TIPOS + tipoB) * 2 + g);
+    if (op < SALTA)
+        return static_cast<uint16_t>(binarias + ((op - PRIMERA_FUNCION) * TIPOS + tipoA) * 2 + g);
+    return static_cast<uint16_t>(binarias + funciones + tipoA);
 }
-// The program's last instruction. With the codes masked to FIN, every code has a
-// case, so the dispatch needs no range test.
-constexpr uint16_t FIN = 1023;
-static_assert(Codigo(OPERACIONES, 0, 0, false) <= FIN, "the codes fit under FIN");
+constexpr uint16_t FIN = Codigo(SALTA, TIPOS, 0, false);
+
+#define EVALUAR_CODIGO(op, tipoA, tipoB, grupo) Codigo(op, tipoA, tipoB, grupo),
+constexpr uint16_t kCodigos[] = {EVALUAR_INSTRUCCIONES(EVALUAR_CODIGO) FIN};
+#undef EVALUAR_CODIGO
+constexpr bool CodigosEnOrden()
+{
+    for (size_t k = 0; k < sizeof kCodigos / sizeof kCodigos[0]; ++k)
+        if (kCodigos[k] != k)
+            return false;
+    return true;
+}
+static_assert(CodigosEnOrden(), "an instruction's code is its place in the list");
 
 template <int TIPO>
 inline double Carga(int32_t hueco, double constante, const double* m, double v)
@@ -759,7 +801,7 @@ template <int OP, int TIPO_A, int TIPO_B, bool GRUPO>
 inline bool Evaluar::Ejecuta(const Instruccion& in, double* m, double& v, double& corte)
 {
     const double a = Carga<TIPO_A>(in.a, in.k, m, v);
-    if (Prueba(TIPO_A) && !std::isfinite(a))
+    if (Prueba(TIPO_A) && !Finito(a))
     {
         corte = a;
         return false;
@@ -768,7 +810,7 @@ inline bool Evaluar::Ejecuta(const Instruccion& in, double* m, double& v, double
     if constexpr (OP < PRIMERA_FUNCION)
     {
         b = Carga<TIPO_B>(in.b, in.k, m, v);
-        if (Prueba(TIPO_B) && !std::isfinite(b))
+        if (Prueba(TIPO_B) && !Finito(b))
         {
             corte = b;
             return false;
@@ -780,7 +822,7 @@ inline bool Evaluar::Ejecuta(const Instruccion& in, double* m, double& v, double
         m[in.d] = w;
         if constexpr (GRUPO)
         {
-            if (!std::isfinite(w))
+            if (!Finito(w))
             {
                 corte = w;
                 return false;
@@ -916,37 +958,43 @@ double Evaluar::Calcular()
 
     double* const m = memoria.data();
     double v = 0.0, corte = 0.0;
-    for (const Instruccion* in = programa.data();; ++in)
-    {
-        switch (in->codigo & FIN)
+    const Instruccion* in = programa.data();
+// With labels as values each instruction jumps straight to the next one's handler,
+// which saves a shared jump per instruction; the switch is the portable form (and
+// the sanitizer tests build it, EVALUAR_SOLO_SWITCH, so that it stays right).
+#if defined(__GNUC__) && !defined(EVALUAR_SOLO_SWITCH)
+#define EVALUAR_ETIQUETAS
+#define EVALUAR_ETIQUETA(op, tipoA, tipoB, grupo) etiqueta_##op##_##tipoA##_##tipoB##_##grupo
+#define EVALUAR_DIRECCION(op, tipoA, tipoB, grupo) &&EVALUAR_ETIQUETA(op, tipoA, tipoB, grupo),
+    static const void* const saltos[] = {EVALUAR_INSTRUCCIONES(EVALUAR_DIRECCION) && fin};
+#undef EVALUAR_DIRECCION
+#define EVALUAR_ENTRADA(op, tipoA, tipoB, grupo) EVALUAR_ETIQUETA(op, tipoA, tipoB, grupo):
+#define EVALUAR_SIGUE goto* saltos[(++in)->codigo]
+    assert(in->codigo <= FIN);
+    goto* saltos[in->codigo];
+#else
+#define EVALUAR_ENTRADA(op, tipoA, tipoB, grupo) case Codigo(op, tipoA, tipoB, grupo):
+#define EVALUAR_SIGUE continue
+    for (;; ++in)
+        switch (in->codigo)
         {
+#endif
 #define EVALUAR_CASO(op, tipoA, tipoB, grupo)                   \
-    case Codigo(op, tipoA, tipoB, grupo):                       \
-        if (Ejecuta<op, tipoA, tipoB, grupo>(*in, m, v, corte)) \
-            continue;                                           \
-        break;
-#define EVALUAR_CON_Y_SIN_GRUPO(op, tipoA, tipoB) EVALUAR_CASO(op, tipoA, tipoB, false) EVALUAR_CASO(op, tipoA, tipoB, true)
-#define EVALUAR_CADA_B(M, op, tipoA) \
-    M(op, tipoA, VALOR_PRUEBA) M(op, tipoA, VALOR) M(op, tipoA, HUECO_PRUEBA) M(op, tipoA, HUECO) M(op, tipoA, CONSTANTE)
-#define EVALUAR_CADA_A(M, op) \
-    M(op, VALOR_PRUEBA) M(op, VALOR) M(op, HUECO_PRUEBA) M(op, HUECO) M(op, CONSTANTE)
-#define EVALUAR_BINARIA_A(op, tipoA) EVALUAR_CADA_B(EVALUAR_CON_Y_SIN_GRUPO, op, tipoA)
-#define EVALUAR_BINARIA(op, calculo) EVALUAR_CADA_A(EVALUAR_BINARIA_A, op)
-#define EVALUAR_FUNCION_A(op, tipoA) EVALUAR_CON_Y_SIN_GRUPO(op, tipoA, 0)
-#define EVALUAR_FUNCION(op, calculo) EVALUAR_CADA_A(EVALUAR_FUNCION_A, op)
-#define EVALUAR_SALTA_A(op, tipoA) EVALUAR_CASO(op, tipoA, 0, false)
-            EVALUAR_BINARIAS(EVALUAR_BINARIA)
-            EVALUAR_FUNCIONES(EVALUAR_FUNCION)
-            EVALUAR_CADA_A(EVALUAR_SALTA_A, SALTA)
-#undef EVALUAR_SALTA_A
-#undef EVALUAR_FUNCION
-#undef EVALUAR_FUNCION_A
-#undef EVALUAR_BINARIA
-#undef EVALUAR_BINARIA_A
-#undef EVALUAR_CADA_A
-#undef EVALUAR_CADA_B
-#undef EVALUAR_CON_Y_SIN_GRUPO
+    EVALUAR_ENTRADA(op, tipoA, tipoB, grupo)                    \
+    if (Ejecuta<op, tipoA, tipoB, grupo>(*in, m, v, corte))     \
+        EVALUAR_SIGUE;                                          \
+    goto cortado;
+    EVALUAR_INSTRUCCIONES(EVALUAR_CASO)
 #undef EVALUAR_CASO
+#undef EVALUAR_SIGUE
+#undef EVALUAR_ENTRADA
+#if defined(EVALUAR_ETIQUETAS)
+#undef EVALUAR_ETIQUETAS
+#undef EVALUAR_ETIQUETA
+fin:
+    completo = true;
+    return m[ultimoHueco];
+#else
         case FIN:
             completo = true;
             return m[ultimoHueco];
@@ -954,10 +1002,11 @@ double Evaluar::Calcular()
             assert(!"unknown instruction code");
             return std::numeric_limits<double>::quiet_NaN();
         }
-        // Only a non-finite operand gets here.
-        alcanzado = std::max(alcanzado, in->d - PASOS);
-        return corte;
-    }
+#endif
+cortado:
+    // A non-finite operand: the literal loop would have got as far as this step.
+    alcanzado = std::max(alcanzado, in->d - PASOS);
+    return corte;
 }
 
 // The steps exactly as listed.
