@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <string>
@@ -434,8 +435,6 @@ void Evaluar::Analizar(char* texto)
 {
     piezasSimples.clear();
     piezasEjecucion.clear();
-    programa.clear();
-    memoria.clear();
     Generar_Piezas_Simples(texto);
     Generar_Piezas_Ejecucion();
 }
@@ -631,191 +630,386 @@ void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)
 
 // --- evaluation --------------------------------------------------------------
 
-void Evaluar::ValorVariable(char letra, double valor)
-{
-    if (letra >= 'a' && letra <= 'z')
-    {
-        valores[letra - 'a'] = valor;
-        if (!memoria.empty())
-            memoria[letra - 'a'] = valor;
-    }
-}
-
 namespace
 {
-enum Codigo : uint8_t
+// The operations of the steps, each with what it computes from operands a and b;
+// M is passed through to X.
+#define EVALUAR_BINARIAS(X, M) \
+    X(M, SUMA, a + b)          \
+    X(M, RESTA, a - b)         \
+    X(M, PRODUCTO, a * b)      \
+    X(M, COCIENTE, a / b)      \
+    X(M, POTENCIA, std::pow(a, b))
+// x*x is the correctly rounded square: what an exact power function gives for "^2".
+#define EVALUAR_FUNCIONES(X, M)         \
+    X(M, CUADRADO, a * a)               \
+    X(M, SENO, std::sin(a))             \
+    X(M, COSENO, std::cos(a))           \
+    X(M, TANGENTE, std::tan(a))         \
+    X(M, ABSOLUTO, std::fabs(a))        \
+    X(M, ARCOSENO, std::asin(a))        \
+    X(M, ARCOCOSENO, std::acos(a))      \
+    X(M, ARCOTANGENTE, std::atan(a))    \
+    X(M, LOGARITMO, std::log(a))        \
+    X(M, TECHO, std::ceil(a))           \
+    X(M, EXPONENCIAL, std::exp(a))      \
+    X(M, RAIZ, std::sqrt(a))            \
+    X(M, RAIZCUBICA, std::cbrt(a))
+
+#define EVALUAR_NOMBRE(M, nombre, calculo) nombre,
+enum Operacion : int
 {
-    SUMA, RESTA, PRODUCTO, COCIENTE, POTENCIA,
-    SENO, COSENO, TANGENTE, ABSOLUTO, ARCOSENO, ARCOCOSENO, ARCOTANGENTE,
-    LOGARITMO, TECHO, EXPONENCIAL, RAIZ, RAIZCUBICA,
-    CON_GRUPO,  // added to a code: the next step is "this + 0.0"
-    SALTA = 2 * CON_GRUPO,
+    EVALUAR_BINARIAS(EVALUAR_NOMBRE, _)
+    EVALUAR_FUNCIONES(EVALUAR_NOMBRE, _)
+    SALTA,  // a function code above 13: operand A is tested, nothing is computed
+    OPERACIONES,
+    PRIMERA_FUNCION = CUADRADO,
+    SIN_VALOR = -1,  // an operator with no value: only the literal loop meets it
 };
+#undef EVALUAR_NOMBRE
+
+template <int OP>
+inline double Calcula([[maybe_unused]] double a, [[maybe_unused]] double b)
+{
+#define EVALUAR_SI(M, nombre, calculo) if constexpr (OP == nombre) return calculo; else
+    EVALUAR_BINARIAS(EVALUAR_SI, _)
+    EVALUAR_FUNCIONES(EVALUAR_SI, _)
+    return 0.0;
+#undef EVALUAR_SI
+}
+
+double Calcula(int op, double a, double b)
+{
+    switch (op)
+    {
+#define EVALUAR_LLAMA(M, nombre, calculo) \
+    case nombre: return Calcula<nombre>(a, b);
+        EVALUAR_BINARIAS(EVALUAR_LLAMA, _)
+        EVALUAR_FUNCIONES(EVALUAR_LLAMA, _)
+#undef EVALUAR_LLAMA
+    default: break;
+    }
+    assert(!"no value for this operation");
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+int OperacionDe(const Pieza_Ejecuta& p)
+{
+    const int f = p.getFuncion();
+    if (f > 13)
+        return SALTA;
+    if (f < 0)
+        return SIN_VALOR;
+    if (f == 0)
+    {
+        switch (p.getOperador())
+        {
+        case '+': return SUMA;
+        case '-': return RESTA;
+        case '#':
+        case '*': return PRODUCTO;
+        case '/': return COCIENTE;
+        case '^': return p.getTipoOperB() == 5 && p.getNumeroB() == 2.0 ? CUADRADO : POTENCIA;
+        default: return SIN_VALOR;
+        }
+    }
+    static const int funciones[14] = {SIN_VALOR, SENO,         SENO,      COSENO,      TANGENTE,
+                                      ABSOLUTO,  ARCOSENO,     ARCOCOSENO, ARCOTANGENTE, LOGARITMO,
+                                      TECHO,     EXPONENCIAL,  RAIZ,      RAIZCUBICA};
+    return funciones[f];
+}
+
+// Where an instruction takes an operand from, and whether it must test it.
+enum Tipo : int
+{
+    VALOR_PRUEBA,   // the value the instruction before just computed
+    VALOR,          // the same, known finite
+    HUECO_PRUEBA,   // a slot of the memory
+    HUECO,          // the same, known finite
+    CONSTANTE,      // a finite constant held in the instruction
+    TIPOS,
+};
+
+// x - x is not-a-number exactly when x is infinite or not-a-number; one instruction
+// fewer than std::isfinite on the hot path.
+inline bool Finito(double x) { return !std::isnan(x - x); }
+
+constexpr bool Prueba(int tipo) { return tipo == VALOR_PRUEBA || tipo == HUECO_PRUEBA; }
+
+// Every instruction of the program, once for each operation, operand kinds and group:
+// M(operation, kind of A, kind of B, group), in the order of their codes.
+#define EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, tipoB) M(op, tipoA, tipoB, false) M(op, tipoA, tipoB, true)
+#define EVALUAR_CADA_B(M, op, tipoA)                                                           \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, VALOR_PRUEBA) EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, VALOR) \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, HUECO_PRUEBA) EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, HUECO) \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, tipoA, CONSTANTE)
+#define EVALUAR_BINARIA(M, op, calculo)                                                      \
+    EVALUAR_CADA_B(M, op, VALOR_PRUEBA) EVALUAR_CADA_B(M, op, VALOR) EVALUAR_CADA_B(M, op, HUECO_PRUEBA) \
+    EVALUAR_CADA_B(M, op, HUECO) EVALUAR_CADA_B(M, op, CONSTANTE)
+#define EVALUAR_FUNCION(M, op, calculo)                                                     \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, VALOR_PRUEBA, 0) EVALUAR_CON_Y_SIN_GRUPO(M, op, VALOR, 0)       \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, HUECO_PRUEBA, 0) EVALUAR_CON_Y_SIN_GRUPO(M, op, HUECO, 0)       \
+    EVALUAR_CON_Y_SIN_GRUPO(M, op, CONSTANTE, 0)
+#define EVALUAR_INSTRUCCIONES(M)                                                                  \
+    EVALUAR_BINARIAS(EVALUAR_BINARIA, M)                                                          \
+    EVALUAR_FUNCIONES(EVALUAR_FUNCION, M)                                                         \
+    M(SALTA, VALOR_PRUEBA, 0, false) M(SALTA, VALOR, 0, false) M(SALTA, HUECO_PRUEBA, 0, false) \
+    M(SALTA, HUECO, 0, false) M(SALTA, CONSTANTE, 0, false)
+
+// The codes number the instructions densely, in that order; FIN ends a program.
+constexpr uint16_t Codigo(int op, int tipoA, int tipoB, bool grupo)
+{
+    const int binarias = PRIMERA_FUNCION * TIPOS * TIPOS * 2;
+    const int funciones = (SALTA - PRIMERA_FUNCION) * TIPOS * 2;
+    const int g = grupo ? 1 : 0;
+    if (op < PRIMERA_FUNCION)
+        return static_cast<uint16_t>(((op * TIPOS + tipoA) * TIPOS + tipoB) * 2 + g);
+    if (op < SALTA)
+        return static_cast<uint16_t>(binarias + ((op - PRIMERA_FUNCION) * TIPOS + tipoA) * 2 + g);
+    return static_cast<uint16_t>(binarias + funciones + tipoA);
+}
+constexpr uint16_t FIN = Codigo(SALTA, TIPOS, 0, false);
+
+#define EVALUAR_CODIGO(op, tipoA, tipoB, grupo) Codigo(op, tipoA, tipoB, grupo),
+constexpr uint16_t kCodigos[] = {EVALUAR_INSTRUCCIONES(EVALUAR_CODIGO) FIN};
+#undef EVALUAR_CODIGO
+constexpr bool CodigosEnOrden()
+{
+    for (size_t k = 0; k < sizeof kCodigos / sizeof kCodigos[0]; ++k)
+        if (kCodigos[k] != k)
+            return false;
+    return true;
+}
+static_assert(CodigosEnOrden(), "an instruction's code is its place in the list");
+
+template <int TIPO>
+inline double Carga(int32_t hueco, double constante, const double* m, double v)
+{
+    if constexpr (TIPO == VALOR_PRUEBA || TIPO == VALOR)
+        return v;
+    else if constexpr (TIPO == CONSTANTE)
+        return constante;
+    else
+        return m[hueco];
+}
 }  // namespace
+
+// One instruction: load the operands, test those that may not be finite, compute,
+// store; a group's "+ 0.0" step rides along. False, with the value in corte, at the
+// first non-finite operand.
+template <int OP, int TIPO_A, int TIPO_B, bool GRUPO>
+inline bool Evaluar::Ejecuta(const Instruccion& in, double* m, double& v, double& corte)
+{
+    const double a = Carga<TIPO_A>(in.a, in.k, m, v);
+    if (Prueba(TIPO_A) && !Finito(a))
+    {
+        corte = a;
+        return false;
+    }
+    double b = 0.0;
+    if constexpr (OP < PRIMERA_FUNCION)
+    {
+        b = Carga<TIPO_B>(in.b, in.k, m, v);
+        if (Prueba(TIPO_B) && !Finito(b))
+        {
+            corte = b;
+            return false;
+        }
+    }
+    if constexpr (OP != SALTA)
+    {
+        double w = Calcula<OP>(a, b);
+        m[in.d] = w;
+        if constexpr (GRUPO)
+        {
+            if (!Finito(w))
+            {
+                corte = w;
+                return false;
+            }
+            w = w + 0.0;
+            m[in.d + 1] = w;
+        }
+        v = w;
+    }
+    return true;
+}
 
 const std::vector<Pieza_Ejecuta>& Evaluar::PiezasEjecucion()
 {
-    if (!memoria.empty())
+    if (porPrograma)
         for (size_t k = 0; k < piezasEjecucion.size(); ++k)
-            piezasEjecucion[k].setValorPieza(memoria[basePasos + k]);
+        {
+            if (!plegados[k])
+                piezasEjecucion[k].setValorPieza(memoria[PASOS + k]);
+            else if (completo || static_cast<int>(k) < alcanzado)
+                piezasEjecucion[k].setValorPieza(memoria[plegados[k]]);  // a step the literal loop reached
+        }
     return piezasEjecucion;
 }
 
 void Evaluar::Prepara()
 {
     programa.clear();
-    memoria.clear();
-    pasoAPaso = false;
+    memoria.resize(PASOS);
+    plegados.clear();
+    porPrograma = false;
+    completo = false;
+    alcanzado = 0;
     const int n = static_cast<int>(piezasEjecucion.size());
     if (n == 0)
         return;
-
     for (const Pieza_Ejecuta& p : piezasEjecucion)
     {
         const int tipos[2] = {p.getTipoOperA(), p.getTipoOperB()};
         for (int t : tipos)
             if (t != 5 && t != 6 && t != 7)
-                pasoAPaso = true;  // an operand that keeps the last value: only the literal loop has it
-        if (p.getFuncion() == 0 && std::strchr("#*+-/^", p.getOperador()) == nullptr)
-            pasoAPaso = true;      // no value stored: likewise
-        if (p.getFuncion() < 0)
-            pasoAPaso = true;
+                return;  // an operand that keeps the last value: only the literal loop has it
+        if (OperacionDe(p) == SIN_VALOR)
+            return;  // no value stored: likewise
     }
-    if (pasoAPaso)
-        return;
+    porPrograma = true;
 
-    // Slots: 26 variables, then one per constant operand, then one per step.
-    int constantesUsadas = 0;
-    for (const Pieza_Ejecuta& p : piezasEjecucion)
-        constantesUsadas += (p.getTipoOperA() == 5) + (p.getTipoOperB() == 5);
-    basePasos = 26 + constantesUsadas;
-    memoria.assign(static_cast<size_t>(basePasos + n), 0.0);
-    for (int v = 0; v < 26; ++v)
-        memoria[v] = valores[v];
-    int siguienteConstante = 26;
-    auto Hueco = [&](int tipo, double numero, int variable, int acumula) -> int32_t {
-        if (tipo == 6)
-            return variable;
-        if (tipo == 7)
-            return basePasos + acumula;
-        memoria[siguienteConstante] = numero;
-        return siguienteConstante++;
+    // Slots: 26 variables, one per step, then the constants that need one.
+    memoria.resize(static_cast<size_t>(PASOS + n), 0.0);
+    plegados.assign(static_cast<size_t>(n), 0);
+    std::vector<char> finito(static_cast<size_t>(PASOS + n), 0);  // tested, or finite by construction
+    auto Constante = [&](double valor) {
+        memoria.push_back(valor);
+        return static_cast<int32_t>(memoria.size() - 1);
+    };
+    struct Operando
+    {
+        int tipo;
+        int32_t hueco;
+        double valor;
+    };
+    int ultimo = -1;  // slot the instruction before wrote last, -1 when none
+    auto Resuelve = [&](int tipo, double numero, int variable, int acumula) -> Operando {
+        if (tipo == 5)
+        {
+            if (std::isfinite(numero))
+                return {CONSTANTE, 0, numero};
+            return {HUECO_PRUEBA, Constante(numero), 0.0};
+        }
+        const int hueco = tipo == 6 ? variable : PASOS + acumula;
+        if (tipo == 7 && plegados[acumula])
+            return {CONSTANTE, 0, memoria[plegados[acumula]]};
+        const bool prueba = !finito[hueco];
+        finito[hueco] = 1;  // a later use comes after this test
+        if (hueco == ultimo)
+            return {prueba ? VALOR_PRUEBA : VALOR, hueco, 0.0};
+        return {prueba ? HUECO_PRUEBA : HUECO, hueco, 0.0};
     };
 
-    int ultimo = -1;  // slot the previous instruction wrote last, -1 after a skipped step
     for (int k = 0; k < n; ++k)
     {
         const Pieza_Ejecuta& p = piezasEjecucion[k];
-        Instruccion in;
-        in.a = Hueco(p.getTipoOperA(), p.getNumeroA(), p.getVariableA(), p.getAcumulaA());
-        in.b = Hueco(p.getTipoOperB(), p.getNumeroB(), p.getVariableB(), p.getAcumulaB());
-        in.previo = static_cast<uint8_t>((in.a == ultimo ? 1 : 0) | (in.b == ultimo ? 2 : 0));
-        const int f = p.getFuncion();
-        if (f > 13)
-            in.op = SALTA;
-        else if (f == 0)
+        const int op = OperacionDe(p);
+        const bool binaria = op < PRIMERA_FUNCION;
+        Operando a = Resuelve(p.getTipoOperA(), p.getNumeroA(), p.getVariableA(), p.getAcumulaA());
+        Operando b{CONSTANTE, 0, 0.0};
+        if (binaria)
+            b = Resuelve(p.getTipoOperB(), p.getNumeroB(), p.getVariableB(), p.getAcumulaB());
+        if (op != SALTA && a.tipo == CONSTANTE && b.tipo == CONSTANTE)
         {
-            switch (p.getOperador())
+            const double valor = Calcula(op, a.valor, b.valor);
+            if (std::isfinite(valor))
             {
-            case '+': in.op = SUMA; break;
-            case '-': in.op = RESTA; break;
-            case '/': in.op = COCIENTE; break;
-            case '^': in.op = POTENCIA; break;
-            default: in.op = PRODUCTO; break;  // "#" and "*"
+                plegados[k] = Constante(valor);  // runs at no call; shown once a call gets past it
+                continue;
             }
+            if (binaria)
+                a = {HUECO, Constante(a.valor), 0.0};  // one constant per instruction
         }
-        else
-        {
-            static const uint8_t funciones[14] = {0,         SENO,         SENO,       COSENO,      TANGENTE,
-                                                  ABSOLUTO,  ARCOSENO,     ARCOCOSENO, ARCOTANGENTE, LOGARITMO,
-                                                  TECHO,     EXPONENCIAL,  RAIZ,       RAIZCUBICA};
-            in.op = funciones[f];
-        }
-        if (in.op != SALTA && k + 1 < n)
+        bool grupo = false;
+        if (op != SALTA && k + 1 < n)
         {
             const Pieza_Ejecuta& q = piezasEjecucion[k + 1];
-            if (q.getFuncion() == 0 && q.getOperador() == '+' && q.getTipoOperA() == 7 && q.getAcumulaA() == k &&
-                q.getTipoOperB() == 5 && q.getNumeroB() == 0.0 && !std::signbit(q.getNumeroB()))
-            {
-                in.op = static_cast<uint8_t>(in.op + CON_GRUPO);
-                ++k;
-            }
+            grupo = q.getFuncion() == 0 && q.getOperador() == '+' && q.getTipoOperA() == 7 &&
+                    q.getAcumulaA() == k && q.getTipoOperB() == 5 && q.getNumeroB() == 0.0 &&
+                    !std::signbit(q.getNumeroB());
         }
-        ultimo = in.op == SALTA ? -1 : basePasos + k;
+        Instruccion in;
+        in.codigo = Codigo(op, a.tipo, binaria ? b.tipo : 0, grupo);
+        in.a = a.hueco;
+        in.b = b.hueco;
+        in.d = PASOS + k;
+        in.k = a.tipo == CONSTANTE ? a.valor : b.valor;
         programa.push_back(in);
+        ultimo = op == SALTA ? -1 : PASOS + k;
+        if (grupo)
+        {
+            finito[PASOS + k] = finito[PASOS + k + 1] = 1;  // the group step tests its operand
+            ++k;
+            ultimo = PASOS + k;
+        }
     }
+    ultimoHueco = plegados[n - 1] ? plegados[n - 1] : PASOS + n - 1;
+    Instruccion fin{};
+    fin.codigo = FIN;
+    programa.push_back(fin);
 }
 
 double Evaluar::Calcular()
 {
-    if (piezasEjecucion.empty())
-        return std::numeric_limits<double>::quiet_NaN();
-    if (pasoAPaso)
+    if (!porPrograma)
         return CalcularPasoAPaso();
 
     double* const m = memoria.data();
-    double* destino = m + basePasos;  // the value slot of the instruction's first step
-    double v = 0.0;
-    for (const Instruccion& in : programa)
-    {
-        const double a = (in.previo & 1) ? v : m[in.a];
-        if (!std::isfinite(a))
-            return a;
-        const double previo = v;
-        double b;
-// Operand B is resolved and tested only by the operator steps.
-#define EVALUAR_B                                      \
-    b = (in.previo & 2) ? previo : m[in.b];            \
-    if (!std::isfinite(b))                             \
-        return b;
-#define EVALUAR_CASO(codigo, calculo)                  \
-    case codigo:                                       \
-        calculo;                                       \
-        *destino++ = v;                                \
-        continue;                                      \
-    case codigo + CON_GRUPO:                           \
-        calculo;                                       \
-        break;
-        switch (in.op)
+    double v = 0.0, corte = 0.0;
+    const Instruccion* in = programa.data();
+// With labels as values each instruction jumps straight to the next one's handler,
+// which saves a shared jump per instruction; the switch is the portable form (and
+// the sanitizer tests build it, EVALUAR_SOLO_SWITCH, so that it stays right).
+#if defined(__GNUC__) && !defined(EVALUAR_SOLO_SWITCH)
+#define EVALUAR_ETIQUETAS
+#define EVALUAR_ETIQUETA(op, tipoA, tipoB, grupo) etiqueta_##op##_##tipoA##_##tipoB##_##grupo
+#define EVALUAR_DIRECCION(op, tipoA, tipoB, grupo) &&EVALUAR_ETIQUETA(op, tipoA, tipoB, grupo),
+    static const void* const saltos[] = {EVALUAR_INSTRUCCIONES(EVALUAR_DIRECCION) && fin};
+#undef EVALUAR_DIRECCION
+#define EVALUAR_ENTRADA(op, tipoA, tipoB, grupo) EVALUAR_ETIQUETA(op, tipoA, tipoB, grupo):
+#define EVALUAR_SIGUE goto* saltos[(++in)->codigo]
+    assert(in->codigo <= FIN);
+    goto* saltos[in->codigo];
+#else
+#define EVALUAR_ENTRADA(op, tipoA, tipoB, grupo) case Codigo(op, tipoA, tipoB, grupo):
+#define EVALUAR_SIGUE continue
+    for (;; ++in)
+        switch (in->codigo)
         {
-            EVALUAR_CASO(SUMA, EVALUAR_B v = a + b)
-            EVALUAR_CASO(RESTA, EVALUAR_B v = a - b)
-            EVALUAR_CASO(PRODUCTO, EVALUAR_B v = a * b)
-            EVALUAR_CASO(COCIENTE, EVALUAR_B v = a / b)
-            EVALUAR_CASO(POTENCIA, EVALUAR_B v = std::pow(a, b))
-            EVALUAR_CASO(SENO, v = std::sin(a))
-            EVALUAR_CASO(COSENO, v = std::cos(a))
-            EVALUAR_CASO(TANGENTE, v = std::tan(a))
-            EVALUAR_CASO(ABSOLUTO, v = std::fabs(a))
-            EVALUAR_CASO(ARCOSENO, v = std::asin(a))
-            EVALUAR_CASO(ARCOCOSENO, v = std::acos(a))
-            EVALUAR_CASO(ARCOTANGENTE, v = std::atan(a))
-            EVALUAR_CASO(LOGARITMO, v = std::log(a))
-            EVALUAR_CASO(TECHO, v = std::ceil(a))
-            EVALUAR_CASO(EXPONENCIAL, v = std::exp(a))
-            EVALUAR_CASO(RAIZ, v = std::sqrt(a))
-            EVALUAR_CASO(RAIZCUBICA, v = std::cbrt(a))
-        case SALTA:
-            ++destino;  // code 15: never computed
-            continue;
+#endif
+#define EVALUAR_CASO(op, tipoA, tipoB, grupo)                   \
+    EVALUAR_ENTRADA(op, tipoA, tipoB, grupo)                    \
+    if (Ejecuta<op, tipoA, tipoB, grupo>(*in, m, v, corte))     \
+        EVALUAR_SIGUE;                                          \
+    goto cortado;
+    EVALUAR_INSTRUCCIONES(EVALUAR_CASO)
+#undef EVALUAR_CASO
+#undef EVALUAR_SIGUE
+#undef EVALUAR_ENTRADA
+#if defined(EVALUAR_ETIQUETAS)
+#undef EVALUAR_ETIQUETAS
+#undef EVALUAR_ETIQUETA
+fin:
+    completo = true;
+    return m[ultimoHueco];
+#else
+        case FIN:
+            completo = true;
+            return m[ultimoHueco];
         default:
-            assert(!"unknown operation code");
+            assert(!"unknown instruction code");
             return std::numeric_limits<double>::quiet_NaN();
         }
-#undef EVALUAR_CASO
-#undef EVALUAR_B
-        // The group step: its operand is the value just computed, plus 0.0.
-        destino[0] = v;
-        if (!std::isfinite(v))
-            return v;
-        v = v + 0.0;
-        destino[1] = v;
-        destino += 2;
-    }
-    return m[basePasos + piezasEjecucion.size() - 1];
+#endif
+cortado:
+    // A non-finite operand: the literal loop would have got as far as this step.
+    alcanzado = std::max(alcanzado, in->d - PASOS);
+    return corte;
 }
 
-// The steps exactly as listed, for lists with operands of other kinds.
+// The steps exactly as listed.
 double Evaluar::CalcularPasoAPaso()
 {
     const size_t n = piezasEjecucion.size();
@@ -830,62 +1024,34 @@ double Evaluar::CalcularPasoAPaso()
         Pieza_Ejecuta& paso = pasos[k];
         switch (paso.getTipoOperA())
         {
-        case 6: a = valores[paso.getVariableA()]; break;
+        case 6: a = memoria[paso.getVariableA()]; break;
         case 7: a = pasos[paso.getAcumulaA()].getValorPieza(); break;
         case 5: a = paso.getNumeroA(); break;
         default: break;
         }
         if (!std::isfinite(a))
             return a;
-        const int funcion = paso.getFuncion();
-        if (funcion > 13)
+        const int op = OperacionDe(paso);
+        if (op == SALTA)
             continue;
-        double valor;
-        if (funcion == 0)
+        if (paso.getFuncion() == 0)
         {
             switch (paso.getTipoOperB())
             {
-            case 6: b = valores[paso.getVariableB()]; break;
+            case 6: b = memoria[paso.getVariableB()]; break;
             case 7: b = pasos[paso.getAcumulaB()].getValorPieza(); break;
             case 5: b = paso.getNumeroB(); break;
             default: break;
             }
             if (!std::isfinite(b))
                 return b;
-            switch (paso.getOperador())
-            {
-            case '#':
-            case '*': valor = a * b; break;
-            case '+': valor = a + b; break;
-            case '-': valor = a - b; break;
-            case '/': valor = a / b; break;
-            case '^': valor = std::pow(a, b); break;
-            default: continue;
-            }
         }
-        else
-        {
-            switch (funcion)
-            {
-            case 1:
-            case 2: valor = std::sin(a); break;
-            case 3: valor = std::cos(a); break;
-            case 4: valor = std::tan(a); break;
-            case 5: valor = std::fabs(a); break;
-            case 6: valor = std::asin(a); break;
-            case 7: valor = std::acos(a); break;
-            case 8: valor = std::atan(a); break;
-            case 9: valor = std::log(a); break;
-            case 10: valor = std::ceil(a); break;
-            case 11: valor = std::exp(a); break;
-            case 12: valor = std::sqrt(a); break;
-            case 13: valor = std::cbrt(a); break;
-            default: continue;
-            }
-        }
+        if (op == SIN_VALOR)
+            continue;
+        const double valor = Calcula(op, a, b);
         paso.setValorPieza(valor);
-        if (!memoria.empty())
-            memoria[basePasos + k] = valor;
+        if (porPrograma && !plegados[k])
+            memoria[PASOS + k] = valor;
     }
     return pasos[n - 1].getValorPieza();
 }

@@ -30,7 +30,12 @@ public:
     // Any bytes are safe; a text that does not reduce to one result leaves no steps.
     void Analizar(char* texto);
     // Letters a..z only (others are ignored); a letter never set reads 0.0.
-    void ValorVariable(char letra, double valor);
+    void ValorVariable(char letra, double valor)
+    {
+        const unsigned k = static_cast<unsigned>(static_cast<unsigned char>(letra)) - 'a';
+        if (k < 26)
+            memoria[k] = valor;
+    }
     // Not-a-number when there are no steps; allocates nothing.
     double Calcular();
 
@@ -102,7 +107,6 @@ private:
     std::vector<Pieza_Simple> piezasSimples;
     std::vector<Pieza_Ejecuta> piezasEjecucion;
     int contadorPiezas = 0;
-    double valores[26] = {};
 
     struct Enlace
     {
@@ -122,20 +126,32 @@ private:
     // ArreglaNegativos and Analizar: their work, in a measure load cannot move.
     unsigned long long trabajo = 0;
 
-    // The steps again, as Calcular runs them: operands are slots of one array
-    // (variables, then constants, then the steps' values, which live there) and a
-    // group's "+ 0" step rides along with the step before it. Built once per compilation.
+    // The steps again, as Calcular runs them: one instruction per step that has to
+    // run, its operation and the kind of each operand in its code, a group's "+ 0"
+    // step riding along with the step before it. Built once per compilation.
     struct Instruccion
     {
-        int32_t a;
+        uint16_t codigo;
+        int32_t a;  // operands' slots, for the kinds that read one
         int32_t b;
-        uint8_t op;      // the operation; the upper half of the codes also does the group step
-        uint8_t previo;  // bit 1: A, bit 2: B is the value the instruction before just computed
+        int32_t d;  // slot of the step's value (of the first step, with a group)
+        double k;   // the constant operand, for that kind
     };
+    template <int OP, int TIPO_A, int TIPO_B, bool GRUPO>
+    static bool Ejecuta(const Instruccion& in, double* m, double& v, double& corte);
+
+    static constexpr int PASOS = 26;  // slot of step 0's value, after the variables
     std::vector<Instruccion> programa;
-    std::vector<double> memoria;
-    int basePasos = 0;        // slot of step 0's value
-    bool pasoAPaso = false;   // operands of other kinds: run the steps one by one
+    // Variables, then the steps' values, then the constants that need a slot.
+    std::vector<double> memoria = std::vector<double>(PASOS, 0.0);
+    // Per step: the slot of its value when folded at compilation, else 0.
+    std::vector<int32_t> plegados;
+    int ultimoHueco = 0;       // slot of the last step's value
+    bool porPrograma = false;  // else the literal loop (or no steps)
+    // What the calls since the compilation got through, for the folded steps'
+    // values: every step, or the steps before this one.
+    bool completo = false;
+    int alcanzado = 0;
 };
 
 #endif

@@ -40,7 +40,8 @@ inline double Valor(const std::string& texto, double x = 0.0)
 // Random valid expressions of the language, built by its grammar, each with the value
 // it must have, computed independently of the evaluator: "#"-minus binds to the next
 // operand, then "^", "*" "/", "+" "-", each level left to right; a plain parenthesis
-// adds 0.0 (so -0 becomes +0) and a function applies to its argument.
+// adds 0.0 (so -0 becomes +0), a function applies to its argument, and a power with
+// the literal exponent 2 is the product of the base with itself.
 class Gramatica
 {
 public:
@@ -102,29 +103,38 @@ private:
         for (int n = Azar(4) == 0 ? 1 + Azar(2) : 0; n > 0; --n)
         {
             t.push_back('^');
-            v = Anota(std::pow(v, ConSigno(t, hondo, false, finito)), finito);
+            bool numero = false;
+            const double e = ConSigno(t, hondo, false, finito, &numero);
+            v = Anota(numero && e == 2.0 ? v * v : std::pow(v, e), finito);
         }
         return v;
     }
 
     // Up to two minus signs at the start of a group, one after an operator.
-    double ConSigno(std::string& t, int hondo, bool alInicio, bool& finito)
+    // numero, when given, tells whether the operand was a bare number.
+    double ConSigno(std::string& t, int hondo, bool alInicio, bool& finito, bool* numero = nullptr)
     {
         int menos = Azar(4) == 0 ? 1 : 0;
         if (alInicio && menos && Azar(3) == 0)
             menos = 2;
         t.append(static_cast<size_t>(menos), '-');
-        double v = Operando(t, hondo, finito);
+        double v = Operando(t, hondo, finito, numero);
+        if (numero != nullptr && menos > 0)
+            *numero = false;
         for (int k = 0; k < menos; ++k)
             v = -1.0 * v;
         return v;
     }
 
-    double Operando(std::string& t, int hondo, bool& finito)
+    double Operando(std::string& t, int hondo, bool& finito, bool* numero)
     {
         const int tipo = Azar(hondo >= 3 ? 3 : 6);
         if (tipo == 0 || (tipo == 2 && Azar(3) != 0))
+        {
+            if (numero != nullptr)
+                *numero = true;
             return Numero(t);
+        }
         if (tipo == 1)
         {
             t.push_back('x');

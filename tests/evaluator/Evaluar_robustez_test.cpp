@@ -236,7 +236,9 @@ void ComparaCalculo(const std::string& texto)
     std::string a = texto, b = texto;
     rapido.Analizar(&a[0]);
     literal.Analizar(&b[0]);
-    const double xs[] = {0.5, 0.0, -1.0, 1e308, 2.0, -0.0, 1.0, std::nan(""), 3.0};
+    // Not-a-number first: that call ends at the first use of x, so the steps after it
+    // are shown unreached until a later call gets past them.
+    const double xs[] = {std::nan(""), 0.5, 0.0, -1.0, 1e308, 2.0, -0.0, 1.0, 3.0};
     for (double x : xs)
     {
         rapido.ValorVariable('x', x);

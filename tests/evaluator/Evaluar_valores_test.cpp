@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Comun.h"
 
@@ -201,23 +203,61 @@ TEST(EvaluarValores, VariablesYCasosSinPasos)
 namespace
 {
 
-TEST(EvaluarValores, PotenciaEsLaDeLaBiblioteca)
+bool MismosBits(double a, double b)
 {
-    // x*x in place of pow(x, 2) would differ in the last bit for some x (odd integers
-    // near 2^26.5 square to exact halfway cases): the power stays the library's.
-    const char* textos[] = {"x^2", "x^3", "x^0.5", "x^-1"};
-    const double exponentes[] = {2.0, 3.0, 0.5, -1.0};
-    for (int t = 0; t < 4; ++t)
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+double Cuadrado(double x) { return x * x; }
+// Exponents the compiler cannot see, so that it calls the library's power.
+volatile double exponentes[] = {2.0, 3.0, 0.5, -2.0};
+double PotenciaDos(double x) { return std::pow(x, exponentes[0]); }
+double Cubo(double x) { return std::pow(x, exponentes[1]); }
+double RaizPorPotencia(double x) { return std::pow(x, exponentes[2]); }
+double InversoDelCuadrado(double x) { return std::pow(x, exponentes[3]); }
+
+// A literal exponent of exactly 2 is the product x*x, the correctly rounded square;
+// every other exponent is the library's power. A non-finite x ends the evaluation
+// with itself before any of them.
+TEST(EvaluarValores, CuadradoEsElProducto)
+{
+    const struct
     {
-        SCOPED_TRACE(textos[t]);
+        const char* texto;
+        double (*esperado)(double);
+    } casos[] = {
+        {"x^2", Cuadrado},
+        {"x^2.00", Cuadrado},              // the same number written otherwise
+        {"(x+0)^2", Cuadrado},             // a group as the base
+        {"x^3", Cubo},
+        {"x^(2)", PotenciaDos},            // a group is no literal exponent
+        {"x^0.5", RaizPorPotencia},
+        {"x^-2", InversoDelCuadrado},      // nor is a negated one
+    };
+    std::vector<double> xs = {0.0, -0.0, 3.0, -3.0, 1e200, -1e200, 1e-200, std::numeric_limits<double>::max(),
+                              INF, -INF, std::nan("")};
+    // Odd integers near 2^26.5 square to exact halfway cases, where pow is misrounded for some.
+    int distintos = 0;
+    for (int k = 0; k < 2000; ++k)
+    {
+        const double x = 94906267.0 + 2 * k;
+        xs.push_back(x);
+        distintos += PotenciaDos(x) != x * x;
+    }
+    EXPECT_GT(distintos, 0);  // the two rules do part here
+
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.texto);
         Evaluar e;
-        Compila(e, textos[t]);
-        for (int k = 0; k < 2000; ++k)
+        Compila(e, c.texto);
+        for (double x : xs)
         {
-            const double x = 94906267.0 + 2 * k;
             e.ValorVariable('x', x);
+            const double esperado = std::isfinite(x) ? c.esperado(x) + 0.0 : x;  // + 0.0: the outer group
             const double v = e.Calcular();
-            ASSERT_EQ(std::pow(x, exponentes[t]), v) << x;
+            ASSERT_TRUE(MismosBits(esperado, v)) << x << " gives " << v;
+            ASSERT_TRUE(MismosBits(esperado, EvaluarAcceso::CalcularPasoAPaso(e))) << x;
         }
     }
 }
