@@ -433,9 +433,7 @@ void CardipolDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxEdit1->Clear();
     WxChoice2->Enable(false);
 
-    WxEdit7->Clear();
-    WxEdit7->Enable(false);
-    WxStaticText11->Enable(false);
+    VaciaListaCeldas(WxEdit7, WxStaticText11);
 
     WxEdit2->Clear();
     WxEdit3->Clear();
@@ -560,24 +558,9 @@ void CardipolDlg::CalculaPolinomio()
 
 bool CardipolDlg::VerificaPuntos(Evaluar& ev)
 {
-    WxEdit7->Clear();
-    WxEdit7->Enable(false);
-    WxStaticText11->Enable(false);
-
-    const int N = WxGrid1->GetNumberRows();
-    bool falla = false;
-    for (int columna = 0; columna < 2; ++columna)
-        for (int fila = 0; fila < N; ++fila)
-            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(fila, columna)) != 0)
-            {
-                ListaCeldasInvalidas(WxEdit7, WxStaticText11, fila + 1, columna + 1,
-                                     FormatoCelda::FilaColumna);
-                falla = true;
-            }
-
-    if (falla)
-        WxMessageDialog4->ShowModal();
-    return !falla;
+    VaciaListaCeldas(WxEdit7, WxStaticText11);
+    const ListaCeldas lista{WxEdit7, WxStaticText11, FormatoCelda::FilaColumna, 1};
+    return CeldasValidas(ev, {WxGrid1, 0, WxGrid1->GetNumberRows(), {0, 1}, true}, &lista, WxMessageDialog4);
 }
 
 std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)

@@ -627,39 +627,12 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
 
 void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
 {
-    WxEdit8->Clear();
-    WxEdit8->Enable(false);
-    WxStaticText11->Enable(false);
     WxChoice3->Enable(false);
 
     Evaluar ev;
     const int puntos = WxGrid1->GetNumberRows();
-
-    bool malY = false;
-    for (int i = 0; i < puntos; ++i)
-        if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, i, 0, FormatoCelda::FilaCero);
-            malY = true;
-        }
-    if (malY)
-    {
-        WxMessageDialog2->ShowModal();
+    if (!VerificaCeldasAjuste(ev, 1, puntos))
         return;
-    }
-
-    bool malX = false;
-    for (int i = 0; i < puntos; ++i)
-        if (VerificaSintaxis(ev, TextoCelda(WxGrid3, i, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, i, 0, FormatoCelda::SoloFila);
-            malX = true;
-        }
-    if (malX)
-    {
-        WxMessageDialog1->ShowModal();
-        return;
-    }
 
     WxButton3->Enable(true);
     WxButton2->Enable(false);
@@ -748,41 +721,12 @@ bool PolidifDlg::VerificaIndices(int& primero, int& filas)
 bool PolidifDlg::VerificaCeldasAjuste(Evaluar& ev, int primero, int filas)
 {
     // A list left by an earlier refusal is stale once the run is checked again.
-    WxEdit8->Clear();
-    WxEdit8->Enable(false);
-    WxStaticText11->Enable(false);
-
-    bool malY = false;
-    for (int k = 0; k < filas; ++k)
-    {
-        const int fila = primero - 1 + k;
-        if (VerificaSintaxis(ev, TextoCelda(WxGrid1, fila, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, fila, 0, FormatoCelda::FilaCero);
-            malY = true;
-        }
-    }
-    if (malY)
-    {
-        WxMessageDialog2->ShowModal();
-        return false;
-    }
-    bool malX = false;
-    for (int k = 0; k < filas; ++k)
-    {
-        const int fila = primero - 1 + k;
-        if (VerificaSintaxis(ev, TextoCelda(WxGrid3, fila, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, fila, 0, FormatoCelda::SoloFila);
-            malX = true;
-        }
-    }
-    if (malX)
-    {
-        WxMessageDialog1->ShowModal();
-        return false;
-    }
-    return true;
+    VaciaListaCeldas(WxEdit8, WxStaticText11);
+    const ListaCeldas listaY{WxEdit8, WxStaticText11, FormatoCelda::FilaCero, 0};
+    const ListaCeldas listaX{WxEdit8, WxStaticText11, FormatoCelda::SoloFila, 0};
+    // x is examined only once y is clean.
+    return CeldasValidas(ev, {WxGrid1, primero - 1, filas, {0}}, &listaY, WxMessageDialog2) &&
+           CeldasValidas(ev, {WxGrid3, primero - 1, filas, {0}}, &listaX, WxMessageDialog1);
 }
 
 void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
@@ -856,11 +800,4 @@ void PolidifDlg::TitulosPuntos()
     WxGrid1->SetColLabelValue(0, wxT("y"));
     for (int orden = 1; orden <= 9; ++orden)
         WxGrid1->SetColLabelValue(orden, wxString::Format(wxT("d^%dfi"), orden));
-}
-
-wxString PolidifDlg::TextoCelda(wxGrid* grid, int fila, int columna)
-{
-    if (fila < 0 || fila >= grid->GetNumberRows() || columna < 0 || columna >= grid->GetNumberCols())
-        return wxString();
-    return grid->GetCellValue(fila, columna);
 }

@@ -436,6 +436,49 @@ void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int
     lista->AppendText(entrada + wxT(" "));
 }
 
+void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo)
+{
+    lista->Clear();
+    lista->Enable(false);
+    titulo->Enable(false);
+}
+
+wxString TextoCelda(const wxGrid* grid, int fila, int columna)
+{
+    if (fila < 0 || fila >= grid->GetNumberRows() || columna < 0 || columna >= grid->GetNumberCols())
+        return wxString();
+    return grid->GetCellValue(fila, columna);
+}
+
+bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja)
+{
+    bool validas = true;
+    auto revisa = [&](int fila, int columna) {
+        if (VerificaSintaxis(ev, TextoCelda(bloque.grid, fila, columna)) == 0)
+            return;
+        validas = false;
+        if (lista)
+            ListaCeldasInvalidas(lista->lista, lista->titulo, fila + lista->base, columna + lista->base,
+                                 lista->formato);
+    };
+    const int ultima = bloque.primeraFila + bloque.filas;
+    if (bloque.porColumnas)
+    {
+        for (int columna : bloque.columnas)
+            for (int fila = bloque.primeraFila; fila < ultima; ++fila)
+                revisa(fila, columna);
+    }
+    else
+    {
+        for (int fila = bloque.primeraFila; fila < ultima; ++fila)
+            for (int columna : bloque.columnas)
+                revisa(fila, columna);
+    }
+    if (!validas)
+        caja->ShowModal();
+    return validas;
+}
+
 // --- message boxes ------------------------------------------------------------
 
 CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxString& titulo,

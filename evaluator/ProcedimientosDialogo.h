@@ -145,6 +145,38 @@ enum class FormatoCelda
 void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int columna,
                           FormatoCelda formato);
 
+// Empties and disables the list and its caption before the cells are checked again.
+void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo);
+
+// A cell's text, the empty text for a cell the grid does not have.
+wxString TextoCelda(const wxGrid* grid, int fila, int columna);
+
+// The cells a scan checks: rows primeraFila .. primeraFila + filas - 1 of the
+// given columns, row by row, or column by column.
+struct BloqueCeldas
+{
+    const wxGrid* grid;
+    int primeraFila;
+    int filas;
+    std::vector<int> columnas;
+    bool porColumnas = false;
+};
+
+// Where a scan lists its bad cells; base is added to the 0-based row and column.
+struct ListaCeldas
+{
+    wxTextCtrl* lista;
+    wxStaticText* titulo;
+    FormatoCelda formato;
+    int base;
+};
+
+class CajaMensaje;
+
+// Checks every cell of the block and lists each bad one (when there is a list);
+// the box is shown once when any is bad. True when all pass.
+bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja);
+
 // --- message boxes ------------------------------------------------------------
 
 // A box created once with the dialog and shown when needed. The toolkit refuses a

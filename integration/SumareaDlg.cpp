@@ -723,15 +723,8 @@ void SumareaDlg::AplicaRegla(Regla regla)
     }
     else
     {
-        bool celdasValidas = true;
-        for (int i = 0; i <= n; ++i)
-            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 1)) != 0)
-                celdasValidas = false;
-        if (!celdasValidas)
-        {
-            WxMessageDialog9->ShowModal();
+        if (!CeldasValidas(ev, {WxGrid1, 0, n + 1, {1}}, nullptr, WxMessageDialog9))
             return;
-        }
         for (int i = 0; i <= n; ++i)
             y.push_back(ValorExpresion(ev, WxGrid1->GetCellValue(i, 1)));
     }
