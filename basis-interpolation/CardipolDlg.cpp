@@ -156,13 +156,7 @@ void CardipolDlg::CreateGUIControls()
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(593, 64), wxSize(225, 380), wxWANTS_CHARS);
     WxGrid2->Show(false);
-    WxGrid2->SetFont(estandar);
-    WxGrid2->SetDefaultCellFont(estandar);
-    WxGrid2->SetDefaultColSize(100);
-    WxGrid2->SetDefaultRowSize(25);
-    WxGrid2->SetRowLabelSize(25);
-    WxGrid2->SetColLabelSize(25);
-    WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid2, 14, 2, 100, 25, estandar, estandar);
 
     WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _(L"Digitos Decimales"), wxPoint(13, 241),
                                      wxDefaultSize, 0, _(L"WxStaticText7"));
@@ -279,14 +273,7 @@ void CardipolDlg::CreateGUIControls()
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(189, 25), wxSize(225, 75), wxWANTS_CHARS);
     WxGrid1->SetForegroundColour(wxColour(255, 0, 0));
-    WxGrid1->SetFont(tabla);
-    // The grid's font does not reach its cells, which keep the font of creation.
-    WxGrid1->SetDefaultCellFont(tabla);
-    WxGrid1->SetDefaultColSize(100);
-    WxGrid1->SetDefaultRowSize(25);
-    WxGrid1->SetRowLabelSize(25);
-    WxGrid1->SetColLabelSize(25);
-    WxGrid1->CreateGrid(2, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid1, 2, 2, 100, 25, tabla, tabla);
 
     SetTitle(_(L"Interpolación de Cardipol"));
     SetIcon(IconoXpm(CardipolDlg_frmNewForm_XPM));

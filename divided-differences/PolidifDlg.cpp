@@ -51,16 +51,6 @@ wxFont FuenteCredito()
     return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
 }
 
-void PreparaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila)
-{
-    grid->SetFont(FuenteNormal());
-    grid->SetDefaultColSize(anchoColumna);
-    grid->SetDefaultRowSize(25);
-    grid->SetRowLabelSize(anchoEtiquetaFila);
-    grid->SetColLabelSize(25);
-    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
-}
-
 } // namespace
 
 // --- event table ---------------------------------------------------------------
@@ -231,7 +221,7 @@ void PolidifDlg::CreateGUIControls()
 
     WxGrid4 = new wxGrid(this, ID_WXGRID4, wxPoint(891, 64), wxSize(245, 380), wxWANTS_CHARS);
     WxGrid4->Show(false);
-    PreparaGrid(WxGrid4, 14, 2, 100, 45);
+    CreaGrid(WxGrid4, 14, 2, 100, 45, FuenteNormal());
 
     WxEdit6 = new wxTextCtrl(this, ID_WXEDIT6, wxEmptyString, wxPoint(1024, 27), wxSize(60, 31), 0,
                              wxDefaultValidator, _(L"WxEdit6"));
@@ -299,7 +289,7 @@ void PolidifDlg::CreateGUIControls()
     AjustaEtiqueta(WxStaticText2);
 
     WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(3, 109), wxSize(100, 75), wxWANTS_CHARS);
-    PreparaGrid(WxGrid3, 2, 1, 75, 25);
+    CreaGrid(WxGrid3, 2, 1, 75, 25, FuenteNormal());
 
     WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxEmptyString, wxPoint(10, 24), wxSize(713, 30), 0,
                              wxDefaultValidator, _(L"WxEdit1"));
@@ -327,7 +317,7 @@ void PolidifDlg::CreateGUIControls()
     WxChoice2->SetSelection(-1);
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(777, 113), wxSize(100, 75), wxWANTS_CHARS);
-    PreparaGrid(WxGrid2, 2, 1, 75, 25);
+    CreaGrid(WxGrid2, 2, 1, 75, 25, FuenteNormal());
 
     WxButton4 = new wxButton(this, ID_WXBUTTON4, _(L"Salir"), wxPoint(785, 400), wxSize(90, 30), 0,
                              wxDefaultValidator, _(L"WxButton4"));
@@ -341,7 +331,7 @@ void PolidifDlg::CreateGUIControls()
     GrisCuandoInactivo(WxButton3);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(103, 109), wxSize(175, 75), wxWANTS_CHARS);
-    PreparaGrid(WxGrid1, 2, 2, 75, 25);
+    CreaGrid(WxGrid1, 2, 2, 75, 25, FuenteNormal());
 
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(97, 57), wxSize(35, 28), puntos, 0,
                              wxDefaultValidator, _(L"WxChoice1"));

@@ -355,6 +355,22 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 // --- grids --------------------------------------------------------------------
 
+void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
+              const wxFont& fuente, const wxFont& fuenteCeldas, const wxFont& fuenteEtiquetas)
+{
+    grid->SetFont(fuente);
+    // The grid's font does not reach its cells and labels, which keep the toolkit's.
+    if (fuenteCeldas.IsOk())
+        grid->SetDefaultCellFont(fuenteCeldas);
+    if (fuenteEtiquetas.IsOk())
+        grid->SetLabelFont(fuenteEtiquetas);
+    grid->SetDefaultColSize(anchoColumna);
+    grid->SetDefaultRowSize(25);
+    grid->SetRowLabelSize(anchoEtiquetaFila);
+    grid->SetColLabelSize(25);
+    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+}
+
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
                     const std::function<void()>& entreAjusteYBorrado)
 {

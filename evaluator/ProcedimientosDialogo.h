@@ -110,6 +110,12 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 // --- grids --------------------------------------------------------------------
 
+// Gives a new grid its font, its cells' and labels' fonts when valid, its column
+// width and row-label width (rows and column labels 25 high), then its cells.
+void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
+              const wxFont& fuente, const wxFont& fuenteCeldas = wxNullFont,
+              const wxFont& fuenteEtiquetas = wxNullFont);
+
 struct CeldasMuestra
 {
     wxGrid* grid;

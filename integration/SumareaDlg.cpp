@@ -273,12 +273,7 @@ void SumareaDlg::CreateGUIControls()
     WxEdit5->SetFont(estandar);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(578, 120), wxSize(225, 375), wxWANTS_CHARS);
-    WxGrid1->SetFont(estandar);
-    WxGrid1->SetDefaultColSize(100);
-    WxGrid1->SetDefaultRowSize(25);
-    WxGrid1->SetRowLabelSize(25);
-    WxGrid1->SetColLabelSize(25);
-    WxGrid1->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid1, 14, 2, 100, 25, estandar);
 
     struct Rotulo
     {

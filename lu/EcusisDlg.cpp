@@ -499,18 +499,11 @@ wxFont FuenteTitulo()
 
 void PreparaGrid(wxGrid* grid, int filas, int columnas)
 {
-    grid->SetFont(FuenteNormal());
-    // SetFont leaves cells and labels in the toolkit's own face. The places of the
-    // grids were drawn for that face on Windows, "Segoe UI" 9 pt: GTK's wider one
-    // would let A cover b and L/U cover the line at the foot at the higher orders.
+    // The places of the grids were drawn for the toolkit's face on Windows,
+    // "Segoe UI" 9 pt: GTK's wider one would let A cover b and L/U cover the
+    // line at the foot at the higher orders.
     const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                  wxT("Segoe UI"));
-    grid->SetDefaultCellFont(celdas);
-    grid->SetLabelFont(celdas.Bold());
-    grid->SetDefaultColSize(50);
-    grid->SetDefaultRowSize(25);
-    grid->SetRowLabelSize(25);
-    grid->SetColLabelSize(25);
-    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    CreaGrid(grid, filas, columnas, 50, 25, FuenteNormal(), celdas, celdas.Bold());
 }
 } // namespace
