@@ -1,14 +1,12 @@
 #include "CardipolDlg.h"
 
-#include <algorithm>
-
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -569,20 +567,7 @@ void CardipolDlg::AcotaTablaDePuntos()
     // between the table and the column of controls on its right: grown to its
     // content the grid would cover "Calcular" and the evaluation controls.
     // It keeps its column widths and scrolls inside the room it has.
-    const wxPoint origen = WxGrid1->GetPosition();
-    const int anchoLibre = WxButton7->GetPosition().x - origen.x;
-    const int altoLibre = WxStaticText3->GetPosition().y - origen.y;
-    const wxSize ajustado = WxGrid1->GetSize();
-    wxSize tam(std::min(ajustado.x, anchoLibre), ajustado.y);
-    if (tam.x < ajustado.x)
-        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, WxGrid1);
-    tam.y = std::min(tam.y, altoLibre);
-    if (tam != ajustado)
-    {
-        WxGrid1->SetSize(tam);
-        // The auto-size switched the scrollbars off; let the grid work them out again.
-        WxGrid1->ForceRefresh();
-    }
+    AcotaGrid(WxGrid1, WxButton7->GetPosition().x, WxStaticText3->GetPosition().y);
 }
 
 void CardipolDlg::OcultaTabulacion()

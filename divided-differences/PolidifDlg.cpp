@@ -1,6 +1,7 @@
 #include "PolidifDlg.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -769,19 +770,8 @@ void PolidifDlg::AcotaTablaPuntos()
     // Fitted to nine or ten points the grids would cover the fit table and the
     // evaluation row, so that no run could be named: there they scroll instead.
     const int margen = 3;
-    const int derecha = WxGrid2->GetPosition().x - margen;
-    const int abajo = WxStaticText1->GetPosition().y - margen;
     for (wxGrid* grid : {WxGrid1, WxGrid3})
-    {
-        const wxRect r = grid->GetRect();
-        const wxSize acotado(std::min(r.width, derecha - r.x), std::min(r.height, abajo - r.y));
-        if (acotado != r.GetSize())
-        {
-            grid->SetSize(acotado);
-            // the fit took the scroll bars away; this gives them back
-            grid->SetMargins(0, 0);
-        }
-    }
+        AcotaGrid(grid, WxGrid2->GetPosition().x - margen, WxStaticText1->GetPosition().y - margen);
 }
 
 void PolidifDlg::TitulosPuntos()

@@ -371,6 +371,22 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
 }
 
+void AcotaGrid(wxGrid* grid, int derecha, int abajo)
+{
+    const wxPoint origen = grid->GetPosition();
+    const wxSize ajustado = grid->GetSize();
+    wxSize tam(std::min(ajustado.x, derecha - origen.x), ajustado.y);
+    if (tam.x < ajustado.x)
+        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
+    tam.y = std::min(tam.y, abajo - origen.y);
+    if (tam != ajustado)
+    {
+        grid->SetSize(tam);
+        // Fit switched the scroll bars off; the grid works them out again.
+        grid->ForceRefresh();
+    }
+}
+
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
                     const std::function<void()>& entreAjusteYBorrado)
 {

@@ -123,6 +123,10 @@ struct CeldasMuestra
     int filas = 1;               // in their rows 0 .. filas - 1
 };
 
+// Keeps a grid that Fit grew left of x = derecha and above y = abajo: cut to that
+// room (taller by a scroll bar when cut in width), it scrolls over the rest.
+void AcotaGrid(wxGrid* grid, int derecha, int abajo);
+
 // Writes 0.0 at the precision into the given cells, auto-sizes each grid,
 // calls entreAjusteYBorrado (for example the dialog's Fit), then clears the cells.
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
