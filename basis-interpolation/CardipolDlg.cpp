@@ -1,14 +1,12 @@
 #include "CardipolDlg.h"
 
-#include <algorithm>
-
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -156,13 +154,7 @@ void CardipolDlg::CreateGUIControls()
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(593, 64), wxSize(225, 380), wxWANTS_CHARS);
     WxGrid2->Show(false);
-    WxGrid2->SetFont(estandar);
-    WxGrid2->SetDefaultCellFont(estandar);
-    WxGrid2->SetDefaultColSize(100);
-    WxGrid2->SetDefaultRowSize(25);
-    WxGrid2->SetRowLabelSize(25);
-    WxGrid2->SetColLabelSize(25);
-    WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid2, 14, 2, 100, 25, estandar, estandar);
 
     WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _(L"Digitos Decimales"), wxPoint(13, 241),
                                      wxDefaultSize, 0, _(L"WxStaticText7"));
@@ -279,14 +271,7 @@ void CardipolDlg::CreateGUIControls()
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(189, 25), wxSize(225, 75), wxWANTS_CHARS);
     WxGrid1->SetForegroundColour(wxColour(255, 0, 0));
-    WxGrid1->SetFont(tabla);
-    // The grid's font does not reach its cells, which keep the font of creation.
-    WxGrid1->SetDefaultCellFont(tabla);
-    WxGrid1->SetDefaultColSize(100);
-    WxGrid1->SetDefaultRowSize(25);
-    WxGrid1->SetRowLabelSize(25);
-    WxGrid1->SetColLabelSize(25);
-    WxGrid1->CreateGrid(2, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid1, 2, 2, 100, 25, tabla, tabla);
 
     SetTitle(_(L"Interpolación de Cardipol"));
     SetIcon(wxIcon(CardipolDlg_frmNewForm_XPM));
@@ -435,9 +420,7 @@ void CardipolDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxEdit1->Clear();
     WxChoice2->Enable(false);
 
-    WxEdit7->Clear();
-    WxEdit7->Enable(false);
-    WxStaticText11->Enable(false);
+    VaciaListaCeldas(WxEdit7, WxStaticText11);
 
     WxEdit2->Clear();
     WxEdit3->Clear();
@@ -562,24 +545,9 @@ void CardipolDlg::CalculaPolinomio()
 
 bool CardipolDlg::VerificaPuntos(Evaluar& ev)
 {
-    WxEdit7->Clear();
-    WxEdit7->Enable(false);
-    WxStaticText11->Enable(false);
-
-    const int N = WxGrid1->GetNumberRows();
-    bool falla = false;
-    for (int columna = 0; columna < 2; ++columna)
-        for (int fila = 0; fila < N; ++fila)
-            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(fila, columna)) != 0)
-            {
-                ListaCeldasInvalidas(WxEdit7, WxStaticText11, fila + 1, columna + 1,
-                                     FormatoCelda::FilaColumna);
-                falla = true;
-            }
-
-    if (falla)
-        WxMessageDialog4->ShowModal();
-    return !falla;
+    VaciaListaCeldas(WxEdit7, WxStaticText11);
+    const ListaCeldas lista{WxEdit7, WxStaticText11, FormatoCelda::FilaColumna, 1};
+    return CeldasValidas(ev, {WxGrid1, 0, WxGrid1->GetNumberRows(), {0, 1}, true}, &lista, WxMessageDialog4);
 }
 
 std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)
@@ -601,20 +569,7 @@ void CardipolDlg::AcotaTablaDePuntos()
     // between the table and the column of controls on its right: grown to its
     // content the grid would cover "Calcular" and the evaluation controls.
     // It keeps its column widths and scrolls inside the room it has.
-    const wxPoint origen = WxGrid1->GetPosition();
-    const int anchoLibre = WxButton7->GetPosition().x - origen.x;
-    const int altoLibre = WxStaticText3->GetPosition().y - origen.y;
-    const wxSize ajustado = WxGrid1->GetSize();
-    wxSize tam(std::min(ajustado.x, anchoLibre), ajustado.y);
-    if (tam.x < ajustado.x)
-        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, WxGrid1);
-    tam.y = std::min(tam.y, altoLibre);
-    if (tam != ajustado)
-    {
-        WxGrid1->SetSize(tam);
-        // The auto-size switched the scrollbars off; let the grid work them out again.
-        WxGrid1->ForceRefresh();
-    }
+    AcotaGrid(WxGrid1, WxButton7->GetPosition().x, WxStaticText3->GetPosition().y);
 }
 
 void CardipolDlg::OcultaTabulacion()

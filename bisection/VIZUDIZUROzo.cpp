@@ -262,12 +262,7 @@ void VIZUDIZUROzo::CreateGUIControls()
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(853, 9), wxSize(245, 380), wxWANTS_CHARS);
     WxGrid2->Show(false);
-    WxGrid2->SetFont(FuenteNormal());
-    WxGrid2->SetDefaultColSize(100);
-    WxGrid2->SetDefaultRowSize(25);
-    WxGrid2->SetRowLabelSize(45);
-    WxGrid2->SetColLabelSize(25);
-    WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid2, 14, 2, 100, 45, FuenteNormal());
 
     wxBitmap WxStaticBitmap2_BITMAP = wxBitmap(VIZUDIZUROzo_WxStaticBitmap2_XPM);
     WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, WxStaticBitmap2_BITMAP, wxPoint(38, 465), wxSize(90, 39));
@@ -318,12 +313,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxEdit2->SetFont(FuenteNormal());
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(15, 117), wxSize(625, 280), wxWANTS_CHARS);
-    WxGrid1->SetFont(FuenteNormal());
-    WxGrid1->SetDefaultColSize(75);
-    WxGrid1->SetDefaultRowSize(25);
-    WxGrid1->SetRowLabelSize(25);
-    WxGrid1->SetColLabelSize(25);
-    WxGrid1->CreateGrid(10, 8, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid1, 10, 8, 75, 25, FuenteNormal());
 
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Calcular"), wxPoint(498, 26), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton1"));
     WxButton1->SetFont(FuenteNormal());

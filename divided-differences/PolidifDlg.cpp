@@ -1,6 +1,7 @@
 #include "PolidifDlg.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -49,16 +50,6 @@ wxFont FuenteLigera()
 wxFont FuenteCredito()
 {
     return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
-}
-
-void PreparaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila)
-{
-    grid->SetFont(FuenteNormal());
-    grid->SetDefaultColSize(anchoColumna);
-    grid->SetDefaultRowSize(25);
-    grid->SetRowLabelSize(anchoEtiquetaFila);
-    grid->SetColLabelSize(25);
-    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
 }
 
 } // namespace
@@ -231,7 +222,7 @@ void PolidifDlg::CreateGUIControls()
 
     WxGrid4 = new wxGrid(this, ID_WXGRID4, wxPoint(891, 64), wxSize(245, 380), wxWANTS_CHARS);
     WxGrid4->Show(false);
-    PreparaGrid(WxGrid4, 14, 2, 100, 45);
+    CreaGrid(WxGrid4, 14, 2, 100, 45, FuenteNormal());
 
     WxEdit6 = new wxTextCtrl(this, ID_WXEDIT6, wxEmptyString, wxPoint(1024, 27), wxSize(60, 31), 0,
                              wxDefaultValidator, _(L"WxEdit6"));
@@ -299,7 +290,7 @@ void PolidifDlg::CreateGUIControls()
     AjustaEtiqueta(WxStaticText2);
 
     WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(3, 109), wxSize(100, 75), wxWANTS_CHARS);
-    PreparaGrid(WxGrid3, 2, 1, 75, 25);
+    CreaGrid(WxGrid3, 2, 1, 75, 25, FuenteNormal());
 
     WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxEmptyString, wxPoint(10, 24), wxSize(713, 30), 0,
                              wxDefaultValidator, _(L"WxEdit1"));
@@ -327,7 +318,7 @@ void PolidifDlg::CreateGUIControls()
     WxChoice2->SetSelection(-1);
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(777, 113), wxSize(100, 75), wxWANTS_CHARS);
-    PreparaGrid(WxGrid2, 2, 1, 75, 25);
+    CreaGrid(WxGrid2, 2, 1, 75, 25, FuenteNormal());
 
     WxButton4 = new wxButton(this, ID_WXBUTTON4, _(L"Salir"), wxPoint(785, 400), wxSize(90, 30), 0,
                              wxDefaultValidator, _(L"WxButton4"));
@@ -341,7 +332,7 @@ void PolidifDlg::CreateGUIControls()
     GrisCuandoInactivo(WxButton3);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(103, 109), wxSize(175, 75), wxWANTS_CHARS);
-    PreparaGrid(WxGrid1, 2, 2, 75, 25);
+    CreaGrid(WxGrid1, 2, 2, 75, 25, FuenteNormal());
 
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(97, 57), wxSize(35, 28), puntos, 0,
                              wxDefaultValidator, _(L"WxChoice1"));
@@ -629,39 +620,12 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
 
 void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
 {
-    WxEdit8->Clear();
-    WxEdit8->Enable(false);
-    WxStaticText11->Enable(false);
     WxChoice3->Enable(false);
 
     Evaluar ev;
     const int puntos = WxGrid1->GetNumberRows();
-
-    bool malY = false;
-    for (int i = 0; i < puntos; ++i)
-        if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, i, 0, FormatoCelda::FilaCero);
-            malY = true;
-        }
-    if (malY)
-    {
-        WxMessageDialog2->ShowModal();
+    if (!VerificaCeldasAjuste(ev, 1, puntos))
         return;
-    }
-
-    bool malX = false;
-    for (int i = 0; i < puntos; ++i)
-        if (VerificaSintaxis(ev, TextoCelda(WxGrid3, i, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, i, 0, FormatoCelda::SoloFila);
-            malX = true;
-        }
-    if (malX)
-    {
-        WxMessageDialog1->ShowModal();
-        return;
-    }
 
     WxButton3->Enable(true);
     WxButton2->Enable(false);
@@ -750,41 +714,12 @@ bool PolidifDlg::VerificaIndices(int& primero, int& filas)
 bool PolidifDlg::VerificaCeldasAjuste(Evaluar& ev, int primero, int filas)
 {
     // A list left by an earlier refusal is stale once the run is checked again.
-    WxEdit8->Clear();
-    WxEdit8->Enable(false);
-    WxStaticText11->Enable(false);
-
-    bool malY = false;
-    for (int k = 0; k < filas; ++k)
-    {
-        const int fila = primero - 1 + k;
-        if (VerificaSintaxis(ev, TextoCelda(WxGrid1, fila, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, fila, 0, FormatoCelda::FilaCero);
-            malY = true;
-        }
-    }
-    if (malY)
-    {
-        WxMessageDialog2->ShowModal();
-        return false;
-    }
-    bool malX = false;
-    for (int k = 0; k < filas; ++k)
-    {
-        const int fila = primero - 1 + k;
-        if (VerificaSintaxis(ev, TextoCelda(WxGrid3, fila, 0)) != 0)
-        {
-            ListaCeldasInvalidas(WxEdit8, WxStaticText11, fila, 0, FormatoCelda::SoloFila);
-            malX = true;
-        }
-    }
-    if (malX)
-    {
-        WxMessageDialog1->ShowModal();
-        return false;
-    }
-    return true;
+    VaciaListaCeldas(WxEdit8, WxStaticText11);
+    const ListaCeldas listaY{WxEdit8, WxStaticText11, FormatoCelda::FilaCero, 0};
+    const ListaCeldas listaX{WxEdit8, WxStaticText11, FormatoCelda::SoloFila, 0};
+    // x is examined only once y is clean.
+    return CeldasValidas(ev, {WxGrid1, primero - 1, filas, {0}}, &listaY, WxMessageDialog2) &&
+           CeldasValidas(ev, {WxGrid3, primero - 1, filas, {0}}, &listaX, WxMessageDialog1);
 }
 
 void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
@@ -837,19 +772,8 @@ void PolidifDlg::AcotaTablaPuntos()
     // Fitted to nine or ten points the grids would cover the fit table and the
     // evaluation row, so that no run could be named: there they scroll instead.
     const int margen = 3;
-    const int derecha = WxGrid2->GetPosition().x - margen;
-    const int abajo = WxStaticText1->GetPosition().y - margen;
     for (wxGrid* grid : {WxGrid1, WxGrid3})
-    {
-        const wxRect r = grid->GetRect();
-        const wxSize acotado(std::min(r.width, derecha - r.x), std::min(r.height, abajo - r.y));
-        if (acotado != r.GetSize())
-        {
-            grid->SetSize(acotado);
-            // the fit took the scroll bars away; this gives them back
-            grid->SetMargins(0, 0);
-        }
-    }
+        AcotaGrid(grid, WxGrid2->GetPosition().x - margen, WxStaticText1->GetPosition().y - margen);
 }
 
 void PolidifDlg::TitulosPuntos()
@@ -858,11 +782,4 @@ void PolidifDlg::TitulosPuntos()
     WxGrid1->SetColLabelValue(0, wxT("y"));
     for (int orden = 1; orden <= 9; ++orden)
         WxGrid1->SetColLabelValue(orden, wxString::Format(wxT("d^%dfi"), orden));
-}
-
-wxString PolidifDlg::TextoCelda(wxGrid* grid, int fila, int columna)
-{
-    if (fila < 0 || fila >= grid->GetNumberRows() || columna < 0 || columna >= grid->GetNumberCols())
-        return wxString();
-    return grid->GetCellValue(fila, columna);
 }

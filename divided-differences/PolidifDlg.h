@@ -155,7 +155,8 @@ private:
 
     // The fit table's test; on success gives the first point number and the run length.
     bool VerificaIndices(int& primero, int& filas);
-    // The cells of the run are checked again: they may have changed since "Diferencias".
+    // The y cells, then the x cells, of points primero .. primero + filas - 1 (for a
+    // build they may have changed since "Diferencias").
     bool VerificaCeldasAjuste(Evaluar& ev, int primero, int filas);
     // The control states once a build may run (desdePolinomio: "Polinomio" or the decimals).
     void EstadosPolinomio(bool desdePolinomio);
@@ -167,8 +168,6 @@ private:
     void AcotaTablaPuntos();
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").
     void TitulosPuntos();
-    // Text of a grid cell or field, the empty text for a cell that is not there.
-    static wxString TextoCelda(wxGrid* grid, int fila, int columna);
 };
 
 #endif

@@ -231,6 +231,38 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 // --- grids --------------------------------------------------------------------
 
+void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
+              const wxFont& fuente, const wxFont& fuenteCeldas, const wxFont& fuenteEtiquetas)
+{
+    grid->SetFont(fuente);
+    // The grid's font does not reach its cells and labels, which keep the toolkit's.
+    if (fuenteCeldas.IsOk())
+        grid->SetDefaultCellFont(fuenteCeldas);
+    if (fuenteEtiquetas.IsOk())
+        grid->SetLabelFont(fuenteEtiquetas);
+    grid->SetDefaultColSize(anchoColumna);
+    grid->SetDefaultRowSize(25);
+    grid->SetRowLabelSize(anchoEtiquetaFila);
+    grid->SetColLabelSize(25);
+    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+}
+
+void AcotaGrid(wxGrid* grid, int derecha, int abajo)
+{
+    const wxPoint origen = grid->GetPosition();
+    const wxSize ajustado = grid->GetSize();
+    wxSize tam(std::min(ajustado.x, derecha - origen.x), ajustado.y);
+    if (tam.x < ajustado.x)
+        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
+    tam.y = std::min(tam.y, abajo - origen.y);
+    if (tam != ajustado)
+    {
+        grid->SetSize(tam);
+        // Fit switched the scroll bars off; the grid works them out again.
+        grid->ForceRefresh();
+    }
+}
+
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
                     const std::function<void()>& entreAjusteYBorrado)
 {
@@ -310,6 +342,49 @@ void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int
         break;
     }
     lista->AppendText(entrada + wxT(" "));
+}
+
+void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo)
+{
+    lista->Clear();
+    lista->Enable(false);
+    titulo->Enable(false);
+}
+
+wxString TextoCelda(const wxGrid* grid, int fila, int columna)
+{
+    if (fila < 0 || fila >= grid->GetNumberRows() || columna < 0 || columna >= grid->GetNumberCols())
+        return wxString();
+    return grid->GetCellValue(fila, columna);
+}
+
+bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja)
+{
+    bool validas = true;
+    auto revisa = [&](int fila, int columna) {
+        if (VerificaSintaxis(ev, TextoCelda(bloque.grid, fila, columna)) == 0)
+            return;
+        validas = false;
+        if (lista)
+            ListaCeldasInvalidas(lista->lista, lista->titulo, fila + lista->base, columna + lista->base,
+                                 lista->formato);
+    };
+    const int ultima = bloque.primeraFila + bloque.filas;
+    if (bloque.porColumnas)
+    {
+        for (int columna : bloque.columnas)
+            for (int fila = bloque.primeraFila; fila < ultima; ++fila)
+                revisa(fila, columna);
+    }
+    else
+    {
+        for (int fila = bloque.primeraFila; fila < ultima; ++fila)
+            for (int columna : bloque.columnas)
+                revisa(fila, columna);
+    }
+    if (!validas)
+        caja->ShowModal();
+    return validas;
 }
 
 // --- message boxes ------------------------------------------------------------

@@ -107,12 +107,22 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 // --- grids --------------------------------------------------------------------
 
+// Gives a new grid its font, its cells' and labels' fonts when valid, its column
+// width and row-label width (rows and column labels 25 high), then its cells.
+void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
+              const wxFont& fuente, const wxFont& fuenteCeldas = wxNullFont,
+              const wxFont& fuenteEtiquetas = wxNullFont);
+
 struct CeldasMuestra
 {
     wxGrid* grid;
     std::vector<int> columnas;   // columns that receive the sample
     int filas = 1;               // in their rows 0 .. filas - 1
 };
+
+// Keeps a grid that Fit grew left of x = derecha and above y = abajo: cut to that
+// room (taller by a scroll bar when cut in width), it scrolls over the rest.
+void AcotaGrid(wxGrid* grid, int derecha, int abajo);
 
 // Writes 0.0 at the precision into the given cells, auto-sizes each grid,
 // calls entreAjusteYBorrado (for example the dialog's Fit), then clears the cells.
@@ -141,6 +151,38 @@ enum class FormatoCelda
 // Enables the list and its "Error en:" caption and appends one entry.
 void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int columna,
                           FormatoCelda formato);
+
+// Empties and disables the list and its caption before the cells are checked again.
+void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo);
+
+// A cell's text, the empty text for a cell the grid does not have.
+wxString TextoCelda(const wxGrid* grid, int fila, int columna);
+
+// The cells a scan checks: rows primeraFila .. primeraFila + filas - 1 of the
+// given columns, row by row, or column by column.
+struct BloqueCeldas
+{
+    const wxGrid* grid;
+    int primeraFila;
+    int filas;
+    std::vector<int> columnas;
+    bool porColumnas = false;
+};
+
+// Where a scan lists its bad cells; base is added to the 0-based row and column.
+struct ListaCeldas
+{
+    wxTextCtrl* lista;
+    wxStaticText* titulo;
+    FormatoCelda formato;
+    int base;
+};
+
+class CajaMensaje;
+
+// Checks every cell of the block and lists each bad one (when there is a list);
+// the box is shown once when any is bad. True when all pass.
+bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja);
 
 // --- message boxes ------------------------------------------------------------
 

@@ -273,12 +273,7 @@ void SumareaDlg::CreateGUIControls()
     WxEdit5->SetFont(estandar);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(578, 120), wxSize(225, 375), wxWANTS_CHARS);
-    WxGrid1->SetFont(estandar);
-    WxGrid1->SetDefaultColSize(100);
-    WxGrid1->SetDefaultRowSize(25);
-    WxGrid1->SetRowLabelSize(25);
-    WxGrid1->SetColLabelSize(25);
-    WxGrid1->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    CreaGrid(WxGrid1, 14, 2, 100, 25, estandar);
 
     struct Rotulo
     {
@@ -723,15 +718,8 @@ void SumareaDlg::AplicaRegla(Regla regla)
     }
     else
     {
-        bool celdasValidas = true;
-        for (int i = 0; i <= n; ++i)
-            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, 1)) != 0)
-                celdasValidas = false;
-        if (!celdasValidas)
-        {
-            WxMessageDialog9->ShowModal();
+        if (!CeldasValidas(ev, {WxGrid1, 0, n + 1, {1}}, nullptr, WxMessageDialog9))
             return;
-        }
         for (int i = 0; i <= n; ++i)
             y.push_back(ValorExpresion(ev, WxGrid1->GetCellValue(i, 1)));
     }

@@ -280,9 +280,7 @@ void EcusisDlg::WxEdit1Updated0(wxCommandEvent& WXUNUSED(event))
 
 void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
-    WxEdit1->Clear();
-    WxEdit1->Enable(false);
-    WxStaticText26->Enable(false);
+    VaciaListaCeldas(WxEdit1, WxStaticText26);
     WxGrid2->ClearGrid();
     WxGrid4->ClearGrid();
     WxGrid5->ClearGrid();
@@ -290,32 +288,15 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     Evaluar ev;
     const int n = WxGrid1->GetNumberRows();
 
+    std::vector<int> columnas;
+    for (int j = 0; j < n; ++j)
+        columnas.push_back(j);
+    const ListaCeldas listaA{WxEdit1, WxStaticText26, FormatoCelda::FilaColumna, 1};
+    const ListaCeldas listaB{WxEdit1, WxStaticText26, FormatoCelda::SoloFila, 1};
     // b is examined only once A is clean.
-    bool falla = false;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            if (VerificaSintaxis(ev, WxGrid1->GetCellValue(i, j)) != 0)
-            {
-                falla = true;
-                ListaCeldasInvalidas(WxEdit1, WxStaticText26, i + 1, j + 1, FormatoCelda::FilaColumna);
-            }
-    if (falla)
-    {
-        WxMessageDialog2->ShowModal();
+    if (!CeldasValidas(ev, {WxGrid1, 0, n, columnas}, &listaA, WxMessageDialog2) ||
+        !CeldasValidas(ev, {WxGrid3, 0, n, {0}}, &listaB, WxMessageDialog3))
         return;
-    }
-
-    for (int i = 0; i < n; ++i)
-        if (VerificaSintaxis(ev, WxGrid3->GetCellValue(i, 0)) != 0)
-        {
-            falla = true;
-            ListaCeldasInvalidas(WxEdit1, WxStaticText26, i + 1, 0, FormatoCelda::SoloFila);
-        }
-    if (falla)
-    {
-        WxMessageDialog3->ShowModal();
-        return;
-    }
 
     MatrizCuadrada a(n);
     for (int i = 0; i < n; ++i)
@@ -364,9 +345,7 @@ void EcusisDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
 void EcusisDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
     LimpiaGrids();
-    WxEdit1->Clear();
-    WxEdit1->Enable(false);
-    WxStaticText26->Enable(false);
+    VaciaListaCeldas(WxEdit1, WxStaticText26);
 }
 
 // --- grid cell changes: only the first entry of the table ever runs ------------------
@@ -520,18 +499,11 @@ wxFont FuenteTitulo()
 
 void PreparaGrid(wxGrid* grid, int filas, int columnas)
 {
-    grid->SetFont(FuenteNormal());
-    // SetFont leaves cells and labels in the toolkit's own face. The places of the
-    // grids were drawn for that face on Windows, "Segoe UI" 9 pt: GTK's wider one
-    // would let A cover b and L/U cover the line at the foot at the higher orders.
+    // The places of the grids were drawn for the toolkit's face on Windows,
+    // "Segoe UI" 9 pt: GTK's wider one would let A cover b and L/U cover the
+    // line at the foot at the higher orders.
     const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                  wxT("Segoe UI"));
-    grid->SetDefaultCellFont(celdas);
-    grid->SetLabelFont(celdas.Bold());
-    grid->SetDefaultColSize(50);
-    grid->SetDefaultRowSize(25);
-    grid->SetRowLabelSize(25);
-    grid->SetColLabelSize(25);
-    grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    CreaGrid(grid, filas, columnas, 50, 25, FuenteNormal(), celdas, celdas.Bold());
 }
 } // namespace
