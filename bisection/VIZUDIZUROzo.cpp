@@ -268,6 +268,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid2->SetRowLabelSize(45);
     WxGrid2->SetColLabelSize(25);
     WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    WxGrid2->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     wxBitmap WxStaticBitmap2_BITMAP = MapaXpm(VIZUDIZUROzo_WxStaticBitmap2_XPM);
     WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, WxStaticBitmap2_BITMAP, wxPoint(38, 465), wxSize(90, 39));
@@ -324,6 +325,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(10, 8, wxGrid::wxGridSelectCells);
+    WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Calcular"), wxPoint(498, 26), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton1"));
     WxButton1->SetFont(FuenteNormal());

@@ -280,6 +280,7 @@ void SumareaDlg::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     struct Rotulo
     {

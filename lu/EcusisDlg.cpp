@@ -533,5 +533,6 @@ void PreparaGrid(wxGrid* grid, int filas, int columnas)
     grid->SetRowLabelSize(25);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    grid->SetTabBehaviour(wxGrid::Tab_Wrap);
 }
 } // namespace

@@ -209,6 +209,38 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
     TrasElEvento();
 }
 
+CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras)
+{
+    grid->SetGridCursor(fila, col);
+    wxWindow* celdas = grid->GetGridWindow();
+    wxKeyEvent tecla(wxEVT_KEY_DOWN);
+    tecla.m_keyCode = WXK_TAB;
+    tecla.m_shiftDown = atras;
+    tecla.SetId(celdas->GetId());
+    tecla.SetEventObject(celdas);
+    celdas->GetEventHandler()->ProcessEvent(tecla);
+    TrasElEvento();
+    return {grid->GetGridCursorRow(), grid->GetGridCursorCol()};
+}
+
+void CompruebaTabRecorreRejilla(wxGrid* grid)
+{
+    const int filas = grid->GetNumberRows();
+    const int cols = grid->GetNumberCols();
+    for (int r = 0; r < filas; ++r)
+        for (int c = 0; c < cols; ++c)
+        {
+            // at the last cell the focus leaves the grid (only a real X server shows
+            // where it goes); the cursor stays, it does not wrap to the first cell
+            const bool ultima = r == filas - 1 && c == cols - 1;
+            const CeldaTab siguiente = ultima ? CeldaTab{r, c} : (c + 1 < cols ? CeldaTab{r, c + 1} : CeldaTab{r + 1, 0});
+            EXPECT_EQ(TabEnRejilla(grid, r, c), siguiente) << "Tab at (" << r << ", " << c << ")";
+            const bool primera = r == 0 && c == 0;
+            const CeldaTab anterior = primera ? CeldaTab{r, c} : (c > 0 ? CeldaTab{r, c - 1} : CeldaTab{r - 1, cols - 1});
+            EXPECT_EQ(TabEnRejilla(grid, r, c, true), anterior) << "Shift+Tab at (" << r << ", " << c << ")";
+        }
+}
+
 void Cierra(wxWindow* dlg)
 {
     wxCloseEvent ev(wxEVT_CLOSE_WINDOW, dlg->GetId());
@@ -275,4 +307,9 @@ wxString U(const char* utf8)
 void PrintTo(const wxString& s, std::ostream* os)
 {
     *os << '"' << s.utf8_str().data() << '"';
+}
+
+void PrintTo(const CeldaTab& c, std::ostream* os)
+{
+    *os << "(" << c.fila << ", " << c.col << ")";
 }

@@ -95,6 +95,17 @@ void EligeOpcion(wxChoice* eleccion, int n);
 void Gira(wxSpinButton* giro, int valor);
 // A real cell edit through the grid's editor (sends the cell-changed event).
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
+// Tab (or Shift+Tab) pressed in a grid's cell (fila, col), as the keyboard sends
+// it to the grid's cells: the cell the cursor is in afterwards.
+struct CeldaTab
+{
+    int fila, col;
+    bool operator==(const CeldaTab& o) const { return fila == o.fila && col == o.col; }
+};
+CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras = false);
+// Tab from the first cell visits every cell once, row by row; Shift+Tab goes
+// back the same way.
+void CompruebaTabRecorreRejilla(wxGrid* grid);
 // Closes the dialog as the window manager would (wxEVT_CLOSE_WINDOW).
 void Cierra(wxWindow* dlg);
 
@@ -118,6 +129,7 @@ void BorraPendientes();
 
 // gtest printing of wxString.
 void PrintTo(const wxString& s, std::ostream* os);
+void PrintTo(const CeldaTab& c, std::ostream* os);
 
 // A fixture that owns a dialog of type D created as the program creates it,
 // and the box recorder. The dialog is shown, as in the program.
