@@ -338,6 +338,10 @@ void SumareaDlg::CreateGUIControls()
     SetIcon(IconoXpm(SumareaDlg_frmNewForm_XPM));
     SetSize(8, 8, 838, 570);
     Center();
+    // A window sized only as a whole is shown late, once the window manager has
+    // told its frame, and then lands where the manager puts it (the top-left
+    // corner). Setting the client size too shows it at once, where centred.
+    SetClientSize(GetClientSize());
 
     WxRadioButton1->SetValue(true);
     WxEdit8->Enable(false);
