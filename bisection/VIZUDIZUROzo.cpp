@@ -755,6 +755,8 @@ int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
         WxStaticText18->Enable(true);
         WxEdit14->Enable(true);
         WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
+        // appending leaves the view at the end: the message number would be out of sight
+        WxEdit14->SetInsertionPoint(0);
     }
     return codigo;
 }

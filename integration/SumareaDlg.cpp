@@ -676,6 +676,8 @@ bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
     WxStaticText21->Enable(true);
     WxEdit20->Enable(true);
     WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
+    // appending leaves the view at the end: the message number would be out of sight
+    WxEdit20->SetInsertionPoint(0);
     return false;
 }
 
