@@ -109,6 +109,7 @@ void SumareaDlg::CreateGUIControls()
     WxStaticText21->Enable(false);
     WxStaticText21->SetForegroundColour(wxColour(255, 0, 0));
     WxStaticText21->SetFont(estandar);
+    GrisCuandoInactivo(WxStaticText21);
     AjustaEtiqueta(WxStaticText21);
 
     WxButton9 = new wxButton(this, ID_WXBUTTON9, _(L"Salir"), wxPoint(711, 498), wxSize(90, 30), 0,

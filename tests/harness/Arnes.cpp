@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -9,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/app.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
@@ -284,6 +287,35 @@ wxString Celda(wxGrid* grid, int fila, int col)
 wxColour ColorCelda(wxGrid* grid, int fila, int col)
 {
     return grid->GetCellTextColour(fila, col);
+}
+
+wxColour ColorTextoGtk(wxWindow* w)
+{
+    // without the theme's fades the colour is the state's at once
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+    GtkStyleContext* contexto = gtk_widget_get_style_context(GTK_WIDGET(w->GetHandle()));
+    // without a window manager the dialog stays in the backdrop state
+    const GtkStateFlags estado =
+        static_cast<GtkStateFlags>(gtk_style_context_get_state(contexto) & ~GTK_STATE_FLAG_BACKDROP);
+    GdkRGBA c{};
+    gtk_style_context_get_color(contexto, estado, &c);
+    return wxColour(static_cast<unsigned char>(c.red * 255 + 0.5), static_cast<unsigned char>(c.green * 255 + 0.5),
+                    static_cast<unsigned char>(c.blue * 255 + 0.5));
+}
+
+void CompruebaGrisCuandoInactivo(wxWindow* dlg, const wxString& nombre, const wxColour& propio)
+{
+    SCOPED_TRACE(nombre.utf8_str().data());
+    wxWindow* w = dlg->FindWindow(nombre);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->IsEnabled());
+    const wxColour gris = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    EXPECT_EQ(ColorTextoGtk(w), gris);
+    EXPECT_EQ(w->GetForegroundColour(), propio);
+    w->Enable(true);
+    EXPECT_EQ(ColorTextoGtk(w), propio);
+    w->Enable(false);
+    EXPECT_EQ(ColorTextoGtk(w), gris);
 }
 
 wxString TituloColumna(wxGrid* grid, int col)

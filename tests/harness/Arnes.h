@@ -118,6 +118,12 @@ bool Visible(wxWindow* dlg, const wxString& nombre);
 wxString Celda(wxGrid* grid, int fila, int col);
 wxColour ColorCelda(wxGrid* grid, int fila, int col);
 wxString TituloColumna(wxGrid* grid, int col);
+// The colour GTK draws a control's text with in its present state, as in a
+// window that has the focus.
+wxColour ColorTextoGtk(wxWindow* w);
+// A control with its own text colour, disabled at start, draws grey, then its
+// colour once enabled, then grey again once disabled; it keeps its colour setting.
+void CompruebaGrisCuandoInactivo(wxWindow* dlg, const wxString& nombre, const wxColour& propio);
 // Column `col` as texts, rows 0..n-1.
 std::vector<wxString> Columna(wxGrid* grid, int col);
 
