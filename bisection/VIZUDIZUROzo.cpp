@@ -119,6 +119,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxStaticText18->Enable(false);
     WxStaticText18->SetForegroundColour(wxColour(255, 0, 0));
     WxStaticText18->SetFont(FuenteNormal());
+    GrisCuandoInactivo(WxStaticText18);
     AjustaEtiqueta(WxStaticText18);
 
     WxEdit14 = new wxTextCtrl(this, ID_WXEDIT14, wxEmptyString, wxPoint(226, 82), wxSize(410, 30), 0, wxDefaultValidator, _(L"WxEdit14"));
@@ -145,6 +146,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxButton8->Enable(false);
     WxButton8->SetForegroundColour(wxColour(wxT("BLUE")));
     WxButton8->SetFont(FuenteCursiva());
+    GrisCuandoInactivo(WxButton8);
 
     WxEdit13 = new wxTextCtrl(this, ID_WXEDIT13, wxEmptyString, wxPoint(687, 202), wxSize(130, 30), 0, wxDefaultValidator, _(L"WxEdit13"));
     WxEdit13->Show(false);
@@ -705,6 +707,8 @@ int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
         WxStaticText18->Enable(true);
         WxEdit14->Enable(true);
         WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
+        // appending leaves the view at the end: the message number would be out of sight
+        WxEdit14->SetInsertionPoint(0);
     }
     return codigo;
 }

@@ -245,6 +245,8 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     grid->SetRowLabelSize(anchoEtiquetaFila);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    // Tab must not stop at a row's end, where the next key would overwrite the cell.
+    grid->SetTabBehaviour(wxGrid::Tab_Wrap);
 }
 
 void AcotaGrid(wxGrid* grid, int derecha, int abajo)
@@ -342,6 +344,8 @@ void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int
         break;
     }
     lista->AppendText(entrada + wxT(" "));
+    // appending leaves the view at the end: the first cells would be out of sight
+    lista->SetInsertionPoint(0);
 }
 
 void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo)

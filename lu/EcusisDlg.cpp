@@ -85,6 +85,7 @@ void EcusisDlg::CreateGUIControls()
     WxStaticText26->Enable(false);
     WxStaticText26->SetForegroundColour(wxColour(128, 0, 0));
     WxStaticText26->SetFont(FuenteError());
+    GrisCuandoInactivo(WxStaticText26);
     AjustaEtiqueta(WxStaticText26);
 
     WxStaticBitmap3 = new wxStaticBitmap(this, ID_WXSTATICBITMAP3, wxBitmap(EcusisDlg_WxStaticBitmap3_XPM),
