@@ -383,7 +383,9 @@ void CardipolDlg::WxGrid2CellChange(wxGridEvent& WXUNUSED(event))
 
 void CardipolDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
 {
-    CalculaPolinomio();
+    // Its box waits until the choice event has returned: GTK may send the event
+    // again when a box shown inside it closes.
+    CallAfter(&CardipolDlg::CalculaPolinomio);
 }
 
 // --- "Tabular polinomio" ------------------------------------------------------------

@@ -431,7 +431,7 @@ void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
     // The grid was edited after the search: there is no bracket 1 to fall back on.
     if (lista.empty())
     {
-        WxMessageDialog11->ShowModal();
+        MuestraTrasElEvento(WxMessageDialog11);
         return;
     }
 
@@ -442,14 +442,14 @@ void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
     if (v > cuenta)
         WxSpinButton1->SetValue(cuenta);
     if (v <= 0)
-        WxMessageDialog12->ShowModal();
+        MuestraTrasElEvento(WxMessageDialog12);
     if (v > cuenta)
     {
         WxEdit8->AppendText(FormatoNumero(lista[cuenta - 1].izquierdo, 4));
         WxEdit9->AppendText(FormatoNumero(lista[cuenta - 1].derecho, 4));
         WxSpinButton1->SetValue(cuenta);
         WxEdit10->AppendText(FormatoEntero(WxSpinButton1->GetValue()));
-        WxMessageDialog13->ShowModal();
+        MuestraTrasElEvento(WxMessageDialog13);
     }
     else
     {
@@ -755,6 +755,13 @@ int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
         WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
     }
     return codigo;
+}
+
+// A box shown inside a spin event, after the spin's value was set, makes GTK
+// send the event again when the box closes: the box would come back forever.
+void VIZUDIZUROzo::MuestraTrasElEvento(CajaMensaje* caja)
+{
+    CallAfter([caja] { caja->ShowModal(); });
 }
 
 std::vector<FilaTexto> VIZUDIZUROzo::TablaActual() const

@@ -178,6 +178,8 @@ private:
     void HabilitaNavegador(bool habilitar);
     // Puts the explanation of a syntax fault in the function under its label.
     int RevisaFuncion(Evaluar& ev);
+    // Shows a box once the current event has returned.
+    void MuestraTrasElEvento(CajaMensaje* caja);
     // The tabulation as its grid shows it.
     std::vector<FilaTexto> TablaActual() const;
 };

@@ -384,7 +384,9 @@ void PolidifDlg::PolidifDlgActivate(wxActivateEvent& /*event*/)
 
 void PolidifDlg::WxChoice3Selected(wxCommandEvent& /*event*/)
 {
-    MuestraPolinomio();
+    // Its boxes wait until the choice event has returned: GTK may send the event
+    // again when a box shown inside it closes.
+    CallAfter(&PolidifDlg::MuestraPolinomio);
 }
 
 void PolidifDlg::WxButton9Click0(wxCommandEvent& /*event*/)
@@ -562,7 +564,7 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& /*event*/)
     const int filas = seleccion + 3;
     if (filas > puntos)
     {
-        WxMessageDialog9->ShowModal();
+        CallAfter([this] { WxMessageDialog9->ShowModal(); });
         return;
     }
     // The choice is offered only while the fit table has its two rows.

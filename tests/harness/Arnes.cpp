@@ -7,11 +7,33 @@
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
+#include <wx/app.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 // --- message boxes ------------------------------------------------------------
+
+namespace
+{
+// The kind of spin, choice or grid event being handled, or nullptr. A box shown
+// from inside one of those comes back forever on GTK: the toolkit delivers the
+// event again when the box closes.
+const char* eventoSinCaja = nullptr;
+
+struct SinCajaDurante
+{
+    explicit SinCajaDurante(const char* evento) { eventoSinCaja = evento; }
+    ~SinCajaDurante() { eventoSinCaja = nullptr; }
+};
+
+// What the event loop does once an event has returned: run what was deferred.
+void TrasElEvento()
+{
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();
+}
+}  // namespace
 
 RegistroCajas::RegistroCajas()
 {
@@ -31,6 +53,9 @@ int RegistroCajas::Enter(wxDialog* dialogo)
         caja.mensaje = m->GetMessage();
         caja.estilo = m->GetMessageDialogStyle();
     }
+    if (eventoSinCaja)
+        ADD_FAILURE() << "box \"" << caja.mensaje.utf8_str().data() << "\" shown inside a " << eventoSinCaja
+                      << " event: show it after the event has returned";
     registradas.push_back(caja);
     return respuesta;
 }
@@ -75,11 +100,15 @@ bool Alcanzable(wxWindow* w, const wxString& nombre)
     return true;
 }
 
-void Envia(wxWindow* w, wxEvent& ev)
+void Envia(wxWindow* w, wxEvent& ev, const char* sinCaja = nullptr)
 {
     ev.SetId(w->GetId());
     ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
+    {
+        SinCajaDurante durante(sinCaja);
+        w->GetEventHandler()->ProcessEvent(ev);
+    }
+    TrasElEvento();
 }
 }  // namespace
 
@@ -103,7 +132,7 @@ void EligeOpcion(wxChoice* c, int n)
     wxCommandEvent ev(wxEVT_CHOICE);
     ev.SetInt(n);
     ev.SetString(c->GetString(n));
-    Envia(c, ev);
+    Envia(c, ev, "choice");
 }
 
 void Gira(wxSpinButton* s, int valor)
@@ -111,7 +140,7 @@ void Gira(wxSpinButton* s, int valor)
     s->SetValue(valor);
     wxSpinEvent ev(wxEVT_SCROLL_THUMBTRACK);
     ev.SetPosition(s->GetValue());
-    Envia(s, ev);
+    Envia(s, ev, "spin");
 }
 
 void Pulsa(wxWindow* dlg, const wxString& nombre)
@@ -172,8 +201,12 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
     else
         ADD_FAILURE() << "the cell editor has no text control";
     editor->DecRef();
-    grid->SaveEditControlValue();
-    grid->DisableCellEditControl();
+    {
+        SinCajaDurante durante("grid");
+        grid->SaveEditControlValue();
+        grid->DisableCellEditControl();
+    }
+    TrasElEvento();
 }
 
 void Cierra(wxWindow* dlg)
