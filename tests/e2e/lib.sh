@@ -176,3 +176,53 @@ compara() {
   [ "$1" = "$2" ] || falla "$3: want \"$1\", got \"$2\""
   echo "ok   $3 = \"$2\""
 }
+
+# --- choices: GTK pops up a list (an override-redirect window) with the
+# first item under the pointer; Down k times and Return picks item k.
+hay_menu() {
+  local id info
+  for id in $(xwininfo -root -children 2>/dev/null | grep -o '^ *0x[0-9a-fA-F]*'); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" &&
+      (($(awk '/^ *Height:/ {print $NF}' <<<"$info") > 40)) && return 0
+  done
+  return 1
+}
+elige() {
+  local x=$1 y=$2 k=$3 i
+  clic "$x" "$y"
+  espera "the list of the choice at ($x, $y)" hay_menu
+  for ((i = 0; i < k; i++)); do teclas Down; done
+  teclas Return
+  espera "the list to close" sin_menu
+}
+sin_menu() { ! hay_menu; }
+
+# --- grids: a click in the first cell at client point ($1, $2) (Escape
+# leaves the editor that a click on the current cell opens), arrows to
+# cell (row $3, column $4); a cell is read through its editor (F2), copied
+# and left with Escape, so the text is exact and nothing changes.
+a_celda() {
+  local i
+  clic "$1" "$2"
+  teclas Escape ctrl+Home
+  local k=()
+  for ((i = 0; i < $3; i++)); do k+=(Down); done
+  for ((i = 0; i < $4; i++)); do k+=(Right); done
+  [ ${#k[@]} -eq 0 ] || teclas "${k[@]}"
+}
+lee_celda() {
+  local t
+  a_celda "$@"
+  teclas F2
+  t=$(copia_foco)
+  teclas Escape
+  echo "$t"
+}
+# Types the values $4... into column $3 from the top down, Enter after each.
+columna() {
+  local x=$1 y=$2 c=$3 v
+  shift 3
+  a_celda "$x" "$y" 0 "$c"
+  for v in "$@"; do escribe "$v"; teclas Return; done
+}

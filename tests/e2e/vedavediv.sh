@@ -7,8 +7,8 @@ DESDE="633 41" HASTA="694 41" INCREMENTO="755 41" TABULAR="817 41" BUSCAR="744 2
 MENOS="740 334" MAS="775 334" B_X1="696 398" B_X2="798 398" B_NUM="786 461" CUENTA="926 442"
 OTRO="744 259" ERROR_LBL="364 56"
 # Iteration grid: 25-pixel row labels and titles, 75-pixel columns.
-celda1() { echo $((15 + 25 + 75 * $2 + 37)) $((117 + 25 + 25 * $1 + 12)); }
-lee_celda() { clic $(celda1 "$1" "$2"); teclas F2; local t; t=$(copia_foco); teclas Escape; echo "$t"; }
+
+CELDA1="52 154"
 
 biseccion() {
   clic $FUNCION; escribe 'x^2-2'
@@ -49,12 +49,12 @@ una_caja() {
 caso_ejemplo() {
   paso "x^2-2 on [1, 2], EMP 0.001"
   biseccion
-  compara 0 "$(lee_celda 0 0)" "row 1 iteration"
-  compara 1.500000 "$(lee_celda 0 3)" "row 1 Xm"
-  compara 0.250000 "$(lee_celda 0 5)" "row 1 f(Xm)"
-  compara 1.500000000 "$(lee_celda 0 7)" "row 1 error"
-  compara 1.250000 "$(lee_celda 1 3)" "row 2 Xm"
-  compara 0.000976562 "$(lee_celda 9 7)" "row 10 error"
+  compara 0 "$(lee_celda $CELDA1 0 0)" "row 1 iteration"
+  compara 1.500000 "$(lee_celda $CELDA1 0 3)" "row 1 Xm"
+  compara 0.250000 "$(lee_celda $CELDA1 0 5)" "row 1 f(Xm)"
+  compara 1.500000000 "$(lee_celda $CELDA1 0 7)" "row 1 error"
+  compara 1.250000 "$(lee_celda $CELDA1 1 3)" "row 2 Xm"
+  compara 0.000976562 "$(lee_celda $CELDA1 9 7)" "row 10 error"
   compara 1.41503906250 "$(lee_campo $RAIZ)" "root"
   paso "bracket stepping"
   busca_corchetes

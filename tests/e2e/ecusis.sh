@@ -1,0 +1,26 @@
+# Ecusis through the real toolkit.  Points are the client positions of the
+# controls (centre of each); a grid point lies in the grid's first cell.
+TITULO="Descomposición LU"
+ORDEN="839 14" ORDENES="753 15" CALCULAR="112 16" NUEVOS="213 16" BAD="518 16" ERROR_LBL="400 10"
+A_PT="42 69" B_PT="685 70" LU_PT="42 327" C_PT="685 327" X_PT="828 327"
+
+orden3() {
+  clic $ORDEN
+  elige $ORDENES 0
+}
+
+caso_ejemplo() {
+  paso "A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24]"
+  orden3
+  columna $A_PT 0 2 4 8
+  columna $A_PT 1 1 3 7
+  columna $A_PT 2 1 3 9
+  columna $B_PT 0 4 10 24
+  clic $CALCULAR
+  local i
+  for i in 0 1 2; do compara 1.00000000 "$(lee_celda $X_PT $i 0)" "x[$((i + 1))]"; done
+  compara 4.000000 "$(lee_celda $C_PT 0 0)" "c[1]"
+  compara 2.000000 "$(lee_celda $C_PT 2 0)" "c[3]"
+  compara 2.0000 "$(lee_celda $LU_PT 1 0)" "L[2][1]"
+  compara 2.0000 "$(lee_celda $LU_PT 2 2)" "U[3][3]"
+}

@@ -1,0 +1,27 @@
+# Polidif through the real toolkit.  Points are the client positions of the
+# controls (centre of each); a grid point lies in its first cell.
+TITULO=Polidif
+PUNTOS="114 71" DIFERENCIAS="180 72" POLINOMIO="273 72" TEXTO="366 39"
+AJUSTE="853 68" X_PT="38 146" Y_PT="138 146" I_PT="812 150"
+X_EVAL="176 367" EVALUAR="303 367" RESULTADO="498 367" OTRO="303 409"
+ERROR_LBL="600 371" BAD="717 369"
+
+caso_ejemplo() {
+  paso "(1, 1), (2, 4), (3, 9)"
+  elige $PUNTOS 0
+  columna $X_PT 0 1 2 3
+  columna $Y_PT 0 1 4 9
+  clic $DIFERENCIAS
+  compara 3.0000000 "$(lee_celda $Y_PT 0 1)" "first difference 1"
+  compara 5.0000000 "$(lee_celda $Y_PT 1 1)" "first difference 2"
+  compara 1.0000000 "$(lee_celda $Y_PT 0 2)" "second difference"
+  paso "polynomial through points 1, 2, 3"
+  elige $AJUSTE 0
+  columna $I_PT 0 1 2 3
+  clic $POLINOMIO
+  compara '1.0000*x^2+0.0000' "$(lee_campo $TEXTO)" "polynomial"
+  paso "evaluated at 2.5"
+  clic $X_EVAL; escribe 2.5
+  clic $EVALUAR
+  compara 6.2500000 "$(lee_campo $RESULTADO)" "P(2.5)"
+}
