@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/strconv.h>
 #include <wx/textctrl.h>
