@@ -437,6 +437,7 @@ void Evaluar::Analizar(char* texto)
     piezasEjecucion.clear();
     Generar_Piezas_Simples(texto);
     Generar_Piezas_Ejecucion();
+    Prepara();
 }
 
 void Evaluar::Enlaza()
@@ -566,7 +567,6 @@ void Evaluar::Generar_Piezas_Ejecucion()
     }
     if (!valida)
         piezasEjecucion.clear();
-    Prepara();
 }
 
 void Evaluar::Generar_Piezas_Operador(char op1, char op2, int inicio)

@@ -2,12 +2,11 @@
 #define EVALUAR_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Pieza_Ejecuta.h"
 #include "Pieza_Simple.h"
-
-#include <string>
 
 struct EvaluarAcceso;  // the test peer: the only way in beyond the public operations
 
@@ -36,7 +35,8 @@ public:
         if (k < 26)
             memoria[k] = valor;
     }
-    // Not-a-number when there are no steps; allocates nothing.
+    // Not-a-number when there are no steps; allocates nothing. Runs the compiled
+    // program, or the literal loop for the steps only unchecked text leaves.
     double Calcular();
 
     // The stages a caller runs on one text, on copies with buffers sized from it.

@@ -196,6 +196,11 @@ TEST(EvaluarValores, VariablesYCasosSinPasos)
     Compila(e, "2x");
     EXPECT_TRUE(EvaluarAcceso::Pasos(e).empty());
     EXPECT_TRUE(std::isnan(e.Calcular()));
+    // Nor does a text with no piece at all, after a compiled one.
+    Compila(e, "x");
+    std::string sinPiezas = "X";
+    e.Analizar(&sinPiezas[0]);
+    EXPECT_TRUE(std::isnan(e.Calcular()));
 }
 
 }  // namespace
