@@ -1,7 +1,8 @@
 #include "DiferenciasDivididas.h"
 
-#include <climits>
 #include <cmath>
+
+#include "Lecturas.h"
 
 // --- the difference table ---------------------------------------------------------
 
@@ -59,34 +60,6 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
 
 // --- the fit table --------------------------------------------------------------------
 
-int LeeNumeroPunto(const std::string& texto)
-{
-    std::size_t i = 0;
-    const std::size_t n = texto.size();
-    // The blanks of the C locale, as atoi skips them.
-    while (i < n && (texto[i] == ' ' || (texto[i] >= '\t' && texto[i] <= '\r')))
-        ++i;
-    bool negativo = false;
-    if (i < n && (texto[i] == '+' || texto[i] == '-'))
-    {
-        negativo = texto[i] == '-';
-        ++i;
-    }
-    long long valor = 0;
-    for (; i < n && texto[i] >= '0' && texto[i] <= '9'; ++i)
-    {
-        if (valor <= static_cast<long long>(INT_MAX) + 1)
-            valor = valor * 10 + (texto[i] - '0');
-    }
-    if (negativo)
-        valor = -valor;
-    if (valor > INT_MAX)
-        return INT_MAX;
-    if (valor < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(valor);
-}
-
 RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numeroPuntos)
 {
     RevisionIndices r;
@@ -96,8 +69,8 @@ RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numero
         r.incompleta = true;
         return r;
     }
-    r.primero = LeeNumeroPunto(celdas.front());
-    r.ultimo = LeeNumeroPunto(celdas.back());
+    r.primero = LeeEntero(celdas.front());
+    r.ultimo = LeeEntero(celdas.back());
     // A first number below 1 would name rows before the first point.
     r.fueraDeRango = r.ultimo > numeroPuntos || r.primero < 1;
 
@@ -111,8 +84,8 @@ RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numero
     {
         for (std::size_t f = 0; f + 1 < celdas.size(); ++f)
         {
-            const long long paso = static_cast<long long>(LeeNumeroPunto(celdas[f + 1])) -
-                                   LeeNumeroPunto(celdas[f]);
+            const long long paso = static_cast<long long>(LeeEntero(celdas[f + 1])) -
+                                   LeeEntero(celdas[f]);
             if (paso != 1)
                 r.noConsecutivos = true;
         }
