@@ -32,8 +32,6 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
     for (std::size_t j = 0; j <= n; ++j)
         c[j] = D[0][j];
 
-    // W[1][0] is never written: the lowest power of a product comes from row 0.
-    std::vector<double> W[2] = {std::vector<double>(n + 2, 0.0), std::vector<double>(n + 2, 0.0)};
     std::vector<double> q(n + 1);
     std::vector<double> P(n + 1, 0.0);
     P[0] = c[0];
@@ -42,16 +40,7 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
         q.assign(n + 1, 0.0);
         q[0] = 1.0;
         for (std::size_t i = 0; i < k; ++i)
-        {
-            const double factor[2] = {-x[i], 1.0};
-            for (std::size_t s = 0; s <= n; ++s)
-            {
-                W[0][s] = factor[0] * q[s];
-                W[1][s + 1] = factor[1] * q[s];
-            }
-            for (std::size_t s = 0; s <= n; ++s)
-                q[s] = (0.0 + W[0][s]) + W[1][s];
-        }
+            MultiplicaPorFactor(q, x[i]);
         for (std::size_t s = 0; s <= n; ++s)
             P[s] = P[s] + q[s] * c[k];
     }
