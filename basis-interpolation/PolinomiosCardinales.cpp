@@ -13,16 +13,9 @@ std::vector<double> CoeficientesCardinales(const std::vector<double>& X,
         return P;
     const std::size_t n = N - 1;
 
-    // Two product rows, one power wider than L: row 0 is L times the constant
-    // of the factor, row 1 is L times x. Zeroed once; W[1][0] is never written,
-    // so the lowest power always comes from row 0 alone.
-    std::vector<double> W[2] = {std::vector<double>(N + 1, 0.0), std::vector<double>(N + 1, 0.0)};
     std::vector<double> L(N, 0.0);
-    double factor[2];
-
     for (std::size_t i = 0; i <= n; ++i)
     {
-        factor[1] = 1.0;
         std::fill(L.begin(), L.end(), 0.0);
         L[0] = 1.0;
         double den = 1.0;
@@ -32,12 +25,7 @@ std::vector<double> CoeficientesCardinales(const std::vector<double>& X,
             if (j == i)
                 continue;
             den = (X[i] - X[j]) * den;
-            factor[0] = -X[j];
-            for (std::size_t r = 0; r < 2; ++r)
-                for (std::size_t c = 0; c <= n; ++c)
-                    W[r][c + r] = factor[r] * L[c];
-            for (std::size_t c = 0; c <= n; ++c)
-                L[c] = (0.0 + W[0][c]) + W[1][c];
+            MultiplicaPorFactor(L, X[j]);
         }
 
         // Multiply by the ordinate first, divide by the whole denominator after.

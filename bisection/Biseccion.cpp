@@ -1,7 +1,8 @@
 #include "Biseccion.h"
 
 #include <cmath>
-#include <cstdlib>
+
+#include "Lecturas.h"
 
 std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
                                      const std::function<double(double)>& f)
@@ -35,7 +36,7 @@ std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
 
 double NumeroPlano(const std::string& texto)
 {
-    return std::atof(texto.c_str());
+    return LeeDecimal(texto);
 }
 
 bool FilaIgnorada(const FilaTexto& fila)
@@ -52,8 +53,8 @@ std::vector<Corchete> Corchetes(const std::vector<FilaTexto>& tabla)
     {
         if (FilaIgnorada(fila))
             continue;
-        const double y = std::atof(fila.fx.c_str());
-        const double x = std::atof(fila.x.c_str());
+        const double y = LeeDecimal(fila.fx);
+        const double x = LeeDecimal(fila.x);
         if (y == 0)
             lista.push_back({x, x});
         if (yAnterior * y < 0 && y != 0)

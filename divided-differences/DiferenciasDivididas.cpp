@@ -1,7 +1,8 @@
 #include "DiferenciasDivididas.h"
 
-#include <climits>
 #include <cmath>
+
+#include "Lecturas.h"
 
 // --- the difference table ---------------------------------------------------------
 
@@ -31,8 +32,6 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
     for (std::size_t j = 0; j <= n; ++j)
         c[j] = D[0][j];
 
-    // W[1][0] is never written: the lowest power of a product comes from row 0.
-    std::vector<double> W[2] = {std::vector<double>(n + 2, 0.0), std::vector<double>(n + 2, 0.0)};
     std::vector<double> q(n + 1);
     std::vector<double> P(n + 1, 0.0);
     P[0] = c[0];
@@ -41,16 +40,7 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
         q.assign(n + 1, 0.0);
         q[0] = 1.0;
         for (std::size_t i = 0; i < k; ++i)
-        {
-            const double factor[2] = {-x[i], 1.0};
-            for (std::size_t s = 0; s <= n; ++s)
-            {
-                W[0][s] = factor[0] * q[s];
-                W[1][s + 1] = factor[1] * q[s];
-            }
-            for (std::size_t s = 0; s <= n; ++s)
-                q[s] = (0.0 + W[0][s]) + W[1][s];
-        }
+            MultiplicaPorFactor(q, x[i]);
         for (std::size_t s = 0; s <= n; ++s)
             P[s] = P[s] + q[s] * c[k];
     }
@@ -58,34 +48,6 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
 }
 
 // --- the fit table --------------------------------------------------------------------
-
-int LeeNumeroPunto(const std::string& texto)
-{
-    std::size_t i = 0;
-    const std::size_t n = texto.size();
-    // The blanks of the C locale, as atoi skips them.
-    while (i < n && (texto[i] == ' ' || (texto[i] >= '\t' && texto[i] <= '\r')))
-        ++i;
-    bool negativo = false;
-    if (i < n && (texto[i] == '+' || texto[i] == '-'))
-    {
-        negativo = texto[i] == '-';
-        ++i;
-    }
-    long long valor = 0;
-    for (; i < n && texto[i] >= '0' && texto[i] <= '9'; ++i)
-    {
-        if (valor <= static_cast<long long>(INT_MAX) + 1)
-            valor = valor * 10 + (texto[i] - '0');
-    }
-    if (negativo)
-        valor = -valor;
-    if (valor > INT_MAX)
-        return INT_MAX;
-    if (valor < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(valor);
-}
 
 RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numeroPuntos)
 {
@@ -96,8 +58,8 @@ RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numero
         r.incompleta = true;
         return r;
     }
-    r.primero = LeeNumeroPunto(celdas.front());
-    r.ultimo = LeeNumeroPunto(celdas.back());
+    r.primero = LeeEntero(celdas.front());
+    r.ultimo = LeeEntero(celdas.back());
     // A first number below 1 would name rows before the first point.
     r.fueraDeRango = r.ultimo > numeroPuntos || r.primero < 1;
 
@@ -111,8 +73,8 @@ RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numero
     {
         for (std::size_t f = 0; f + 1 < celdas.size(); ++f)
         {
-            const long long paso = static_cast<long long>(LeeNumeroPunto(celdas[f + 1])) -
-                                   LeeNumeroPunto(celdas[f]);
+            const long long paso = static_cast<long long>(LeeEntero(celdas[f + 1])) -
+                                   LeeEntero(celdas[f]);
             if (paso != 1)
                 r.noConsecutivos = true;
         }

@@ -23,11 +23,6 @@ std::vector<std::vector<double>> TablaDiferencias(const std::vector<double>& x,
 std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::vector<double>& y);
 
 
-// A point number read as atoi reads it: leading blanks, an optional sign, the
-// digits; no digits gives 0. Huge numbers stop at the int range instead of
-// overflowing.
-int LeeNumeroPunto(const std::string& texto);
-
 // What the fit table says about a build through consecutive points.
 struct RevisionIndices
 {
@@ -41,8 +36,9 @@ struct RevisionIndices
     bool valida() const { return !fueraDeRango && !incompleta && !noConsecutivos; }
 };
 
-// The consecutive test is made only for a complete table. A valid result names
-// the points primero .. primero + filas - 1, all within 1 .. numeroPuntos.
+// Each cell reads as LeeEntero reads it. The consecutive test is made only for
+// a complete table. A valid result names the points primero .. primero + filas - 1,
+// all within 1 .. numeroPuntos.
 RevisionIndices RevisaIndices(const std::vector<std::string>& celdas, int numeroPuntos);
 
 #endif

@@ -1,8 +1,6 @@
 #include "ReglasIntegracion.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -120,32 +118,11 @@ std::vector<double> Abscisas(double a, double h, int n)
 
 std::optional<int> LeeN(const std::string& texto)
 {
-    std::size_t i = 0;
-    while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i])))
-        ++i;
-    bool negativo = false;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-'))
-    {
-        negativo = texto[i] == '-';
-        ++i;
-    }
-    // Stop accumulating once past the limit, so any number of digits is safe.
-    long long valor = 0;
-    for (; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i)
-    {
-        if (valor <= kMaxSubintervalos)
-            valor = valor * 10 + (texto[i] - '0');
-    }
-    if (negativo)
-        valor = -valor;
+    // Past the int range the reader stops at INT_MAX or INT_MIN: outside either way.
+    const int valor = LeeEntero(texto);
     if (valor < 1 || valor > kMaxSubintervalos)
         return std::nullopt;
-    return static_cast<int>(valor);
-}
-
-double LeeDecimal(const std::string& texto)
-{
-    return std::strtod(texto.c_str(), nullptr);
+    return valor;
 }
 
 bool DecimalNAdmitido(double t)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Lecturas.h"
+
 // Largest n accepted anywhere: the rules hold n + 1 ordinates and the grid
 // grows to n + 1 rows.
 constexpr int kMaxSubintervalos = 100000;
@@ -54,8 +56,7 @@ std::vector<double> Abscisas(double a, double h, int n);
 // text is refused instead of being undefined.
 std::optional<int> LeeN(const std::string& texto);
 
-// The decimal number at the start of a text, as atof reads it (0 without one).
-double LeeDecimal(const std::string& texto);
+// The n-mode text is read as a decimal number by LeeDecimal (Lecturas.h).
 
 // True when a decimal n text (n mode) reads within 1 .. kMaxSubintervalos.
 bool DecimalNAdmitido(double t);

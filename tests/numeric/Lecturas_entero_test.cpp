@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DiferenciasDivididas.h"
+#include "Lecturas.h"
 
-TEST(DiferenciasDivididasLectura, NumeroLeidoComoAtoi)
+TEST(LeeEntero, NumeroLeidoComoAtoi)
 {
     struct Caso
     {
@@ -26,6 +26,6 @@ TEST(DiferenciasDivididasLectura, NumeroLeidoComoAtoi)
     for (const Caso& c : casos)
     {
         SCOPED_TRACE(c.texto);
-        EXPECT_EQ(LeeNumeroPunto(c.texto), c.valor);
+        EXPECT_EQ(LeeEntero(c.texto), c.valor);
     }
 }

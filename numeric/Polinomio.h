@@ -18,4 +18,19 @@ inline double ValorPolinomio(const std::vector<double>& P, double x)
     return v;
 }
 
+// q times (x - r) in place; the power past the last entry is dropped. Each new
+// coefficient is (0.0 + -r q[s]) + q[s - 1], in the order the interpolation
+// programs have always used, so their last digits stay as they were. Every
+// entry takes part, the zero ones too: a non-finite r fills them with NaN.
+inline void MultiplicaPorFactor(std::vector<double>& q, double r)
+{
+    double anterior = 0.0;
+    for (double& c : q)
+    {
+        const double propio = c;
+        c = (0.0 + -r * propio) + anterior;
+        anterior = propio;
+    }
+}
+
 #endif

@@ -1,0 +1,17 @@
+#ifndef LECTURAS_H
+#define LECTURAS_H
+
+// The plain readers of numbers typed in fields and cells, as the C library's
+// atoi and atof read them, without their undefined overflow.
+
+#include <string>
+
+// Leading blanks (those of the C locale), an optional sign, the digits; no
+// digits gives 0. A number beyond the int range reads as INT_MAX or INT_MIN.
+int LeeEntero(const std::string& texto);
+
+// The longest leading decimal number of the text (what atof reads), 0 when
+// the text does not start like a number.
+double LeeDecimal(const std::string& texto);
+
+#endif
