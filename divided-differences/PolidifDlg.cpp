@@ -380,33 +380,8 @@ void PolidifDlg::WxChoice3Selected(wxCommandEvent& /*event*/)
 
 void PolidifDlg::WxButton9Click0(wxCommandEvent& /*event*/)
 {
-    WxStaticText10->Enable(false);
-    WxChoice3->Enable(false);
-    WxButton9->Enable(false);
+    CierraPolinomio();
     WxButton6->Enable(true);
-    WxEdit1->Enable(false);
-    WxEdit1->Clear();
-    WxEdit2->Clear();
-    WxEdit3->Clear();
-    WxStaticText1->Enable(false);
-    WxStaticText4->Enable(false);
-    WxButton7->Enable(false);
-    WxButton8->Enable(false);
-    WxEdit2->Enable(false);
-    WxEdit3->Enable(false);
-    WxStaticText6->Show(false);
-    WxStaticText7->Show(false);
-    WxStaticText8->Show(false);
-    WxEdit4->Show(false);
-    WxEdit5->Show(false);
-    WxEdit6->Show(false);
-    WxEdit4->Clear();
-    WxEdit5->Clear();
-    WxEdit6->Clear();
-    WxButton11->Show(false);
-    WxGrid4->Show(false);
-    WxGrid4->ClearGrid();
-    WxButton10->Enable(false);
     AjustaDialogo(this);
 }
 
@@ -552,38 +527,13 @@ void PolidifDlg::WxButton4Click(wxCommandEvent& /*event*/)
 
 void PolidifDlg::WxButton3Click(wxCommandEvent& /*event*/)
 {
-    WxStaticText10->Enable(false);
-    WxChoice3->Enable(false);
+    CierraPolinomio();
     WxButton2->Enable(true);
     WxButton3->Enable(false);
+    WxButton6->Enable(false);
     WxGrid1->ClearGrid();
-    WxEdit1->Enable(false);
-    WxEdit1->Clear();
-    WxEdit2->Clear();
-    WxEdit3->Clear();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
-    WxStaticText1->Enable(false);
-    WxStaticText4->Enable(false);
-    WxButton7->Enable(false);
-    WxButton8->Enable(false);
-    WxEdit2->Enable(false);
-    WxEdit3->Enable(false);
-    WxStaticText6->Show(false);
-    WxStaticText7->Show(false);
-    WxStaticText8->Show(false);
-    WxEdit4->Show(false);
-    WxEdit5->Show(false);
-    WxEdit6->Show(false);
-    WxEdit4->Clear();
-    WxEdit5->Clear();
-    WxEdit6->Clear();
-    WxButton9->Enable(false);
-    WxButton11->Show(false);
-    WxGrid4->Show(false);
-    WxGrid4->ClearGrid();
-    WxButton6->Enable(false);
-    WxButton10->Enable(false);
     AjustaDialogo(this);
 }
 
@@ -763,6 +713,36 @@ void PolidifDlg::MuestraPolinomio()
     const int decimales = DecimalesElegidos(WxChoice3, 2);
     TextoPolinomio(WxEdit1, P, filas - 1, decimales);
     WxButton10->Enable(true);
+}
+
+void PolidifDlg::CierraPolinomio()
+{
+    WxStaticText10->Enable(false);
+    WxChoice3->Enable(false);
+    WxButton9->Enable(false);
+    WxEdit1->Enable(false);
+    WxEdit1->Clear();
+    WxEdit2->Clear();
+    WxEdit3->Clear();
+    WxStaticText1->Enable(false);
+    WxStaticText4->Enable(false);
+    WxButton7->Enable(false);
+    WxButton8->Enable(false);
+    WxEdit2->Enable(false);
+    WxEdit3->Enable(false);
+    WxStaticText6->Show(false);
+    WxStaticText7->Show(false);
+    WxStaticText8->Show(false);
+    WxEdit4->Show(false);
+    WxEdit5->Show(false);
+    WxEdit6->Show(false);
+    WxEdit4->Clear();
+    WxEdit5->Clear();
+    WxEdit6->Clear();
+    WxButton11->Show(false);
+    WxGrid4->Show(false);
+    WxGrid4->ClearGrid();
+    WxButton10->Enable(false);
 }
 
 void PolidifDlg::AcotaTablaPuntos()
