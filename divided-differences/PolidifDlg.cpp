@@ -364,28 +364,33 @@ void PolidifDlg::CreateGUIControls()
 
 // --- handlers, in table order --------------------------------------------------------
 
-void PolidifDlg::OnClose(wxCloseEvent& /*event*/)
+// The close box.
+void PolidifDlg::OnClose(wxCloseEvent& WXUNUSED(event))
 {
     Destroy();
 }
 
-void PolidifDlg::PolidifDlgActivate(wxActivateEvent& /*event*/)
+// The dialog's activation.
+void PolidifDlg::PolidifDlgActivate(wxActivateEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxChoice3Selected(wxCommandEvent& /*event*/)
+// "Digitos decimales": the polynomial again at the chosen decimals.
+void PolidifDlg::WxChoice3Selected(wxCommandEvent& WXUNUSED(event))
 {
     MuestraPolinomio();
 }
 
-void PolidifDlg::WxButton9Click0(wxCommandEvent& /*event*/)
+// "Nuevo Polinomio"
+void PolidifDlg::WxButton9Click0(wxCommandEvent& WXUNUSED(event))
 {
     CierraPolinomio();
     WxButton6->Enable(true);
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
+// "Tabular": the polynomial from Desde to Hasta by Incremento.
+void PolidifDlg::WxButton11Click0(wxCommandEvent& WXUNUSED(event))
 {
     int primero = 0;
     int filas = 0;
@@ -422,7 +427,8 @@ void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
     TabularFuncion(WxGrid4, a, b, h, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
 }
 
-void PolidifDlg::WxButton10Click(wxCommandEvent& /*event*/)
+// "Tabular Polinomio": shows the tabulation block.
+void PolidifDlg::WxButton10Click(wxCommandEvent& WXUNUSED(event))
 {
     WxStaticText6->Show(true);
     WxStaticText7->Show(true);
@@ -435,7 +441,8 @@ void PolidifDlg::WxButton10Click(wxCommandEvent& /*event*/)
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxButton8Click(wxCommandEvent& /*event*/)
+// "Otro Valor"
+void PolidifDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
 {
     WxEdit2->Clear();
     WxEdit3->Clear();
@@ -445,11 +452,13 @@ void PolidifDlg::WxButton8Click(wxCommandEvent& /*event*/)
     WxButton8->Enable(false);
 }
 
-void PolidifDlg::WxEdit2Updated(wxCommandEvent& /*event*/)
+// The "Interpolar para x=" field: typing changes nothing else.
+void PolidifDlg::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton7Click(wxCommandEvent& /*event*/)
+// "Evaluar": the polynomial at x.
+void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 {
     int primero = 0;
     int filas = 0;
@@ -473,16 +482,19 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& /*event*/)
     WxEdit3->SetValue(FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
 }
 
-void PolidifDlg::WxGrid3CellChange(wxGridEvent& /*event*/)
+// The x grid (only the first grid entry of the table runs, for every grid).
+void PolidifDlg::WxGrid3CellChange(wxGridEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton6Click(wxCommandEvent& /*event*/)
+// "Polinomio"
+void PolidifDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 {
     MuestraPolinomio();
 }
 
-void PolidifDlg::WxButton5Click(wxCommandEvent& /*event*/)
+// "Más puntos" of the fit table.
+void PolidifDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice2->Enable(true);
     WxButton5->Enable(false);
@@ -493,7 +505,8 @@ void PolidifDlg::WxButton5Click(wxCommandEvent& /*event*/)
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxChoice2Selected(wxCommandEvent& /*event*/)
+// The fit table's number of rows.
+void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
 {
     const int seleccion = WxChoice2->GetSelection();
     if (seleccion < 0)
@@ -516,16 +529,19 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& /*event*/)
     });
 }
 
-void PolidifDlg::WxGrid2CellChange(wxGridEvent& /*event*/)
+// The fit table.
+void PolidifDlg::WxGrid2CellChange(wxGridEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton4Click(wxCommandEvent& /*event*/)
+// "Salir"
+void PolidifDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
     Close(false);
 }
 
-void PolidifDlg::WxButton3Click(wxCommandEvent& /*event*/)
+// "Nuevos Datos"
+void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
 {
     CierraPolinomio();
     WxButton2->Enable(true);
@@ -537,7 +553,8 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& /*event*/)
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
+// The number of points.
+void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
 {
     const int seleccion = WxChoice1->GetSelection();
     if (seleccion < 0)
@@ -566,7 +583,8 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
     TitulosPuntos();
 }
 
-void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
+// "Diferencias": the divided-difference table.
+void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice3->Enable(false);
 
@@ -600,7 +618,8 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
     WxButton6->Enable(true);
 }
 
-void PolidifDlg::WxButton1Click(wxCommandEvent& /*event*/)
+// "Mas puntos" of the point table.
+void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice1->Enable(true);
     WxButton1->Enable(false);
@@ -619,19 +638,19 @@ void PolidifDlg::WxButton1Click(wxCommandEvent& /*event*/)
 
 // --- methods bound to no event --------------------------------------------------------
 
-void PolidifDlg::WxRadioButton1Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxRadioButton1Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxRadioButton2Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxRadioButton2Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton9Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxButton9Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton11Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxButton11Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
