@@ -74,45 +74,7 @@ bool Alcanzable(wxWindow* w, const wxString& nombre)
     }
     return true;
 }
-
-void Envia(wxWindow* w, wxEvent& ev)
-{
-    ev.SetId(w->GetId());
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
 }  // namespace
-
-void Pulsa(wxButton* b)
-{
-    wxCommandEvent ev(wxEVT_BUTTON);
-    Envia(b, ev);
-}
-
-void EligeRadio(wxRadioButton* r)
-{
-    r->SetValue(true);
-    wxCommandEvent ev(wxEVT_RADIOBUTTON);
-    ev.SetInt(1);
-    Envia(r, ev);
-}
-
-void EligeOpcion(wxChoice* c, int n)
-{
-    c->SetSelection(n);
-    wxCommandEvent ev(wxEVT_CHOICE);
-    ev.SetInt(n);
-    ev.SetString(c->GetString(n));
-    Envia(c, ev);
-}
-
-void Gira(wxSpinButton* s, int valor)
-{
-    s->SetValue(valor);
-    wxSpinEvent ev(wxEVT_SCROLL_THUMBTRACK);
-    ev.SetPosition(s->GetValue());
-    Envia(s, ev);
-}
 
 void Pulsa(wxWindow* dlg, const wxString& nombre)
 {
@@ -174,14 +136,6 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
     editor->DecRef();
     grid->SaveEditControlValue();
     grid->DisableCellEditControl();
-}
-
-void Cierra(wxWindow* dlg)
-{
-    wxCloseEvent ev(wxEVT_CLOSE_WINDOW, dlg->GetId());
-    ev.SetEventObject(dlg);
-    ev.SetCanVeto(true);
-    dlg->GetEventHandler()->ProcessEvent(ev);
 }
 
 // --- reading what the user sees ---------------------------------------------------
