@@ -22,6 +22,8 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+#include "Eventos.h"
+
 #if defined(BANCO_SUMAREA)
 #include "SumareaDlg.h"
 using Dialogo = SumareaDlg;
@@ -111,20 +113,12 @@ T* Control(wxWindow* dlg, int id)
     return t;
 }
 
-void Envia(wxWindow* w, wxEvent& ev)
-{
-    ev.SetId(w->GetId());
-    ev.SetEventObject(w);
-    w->GetEventHandler()->ProcessEvent(ev);
-}
-
 void Pulsa(wxWindow* dlg, const wxString& nombre)
 {
     auto* b = Control<wxButton>(dlg, nombre);
     if (!b->IsShown() || !b->IsEnabled())
         Falla("a user cannot press", nombre);
-    wxCommandEvent ev(wxEVT_BUTTON);
-    Envia(b, ev);
+    ::Pulsa(b);
 }
 
 [[maybe_unused]] void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n)
@@ -132,11 +126,7 @@ void Pulsa(wxWindow* dlg, const wxString& nombre)
     auto* c = Control<wxChoice>(dlg, nombre);
     if (!c->IsShown() || !c->IsEnabled() || n >= static_cast<int>(c->GetCount()))
         Falla("a user cannot choose in", nombre);
-    c->SetSelection(n);
-    wxCommandEvent ev(wxEVT_CHOICE);
-    ev.SetInt(n);
-    ev.SetString(c->GetString(n));
-    Envia(c, ev);
+    ::EligeOpcion(c, n);
 }
 
 void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto)

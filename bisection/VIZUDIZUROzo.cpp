@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Creditos.h"
+#include "Evaluar.h"
+#include "ProcedimientosDialogo.h"
 
 #include "Credito.xpm"
 #include "Curva.xpm"
@@ -343,11 +345,13 @@ void VIZUDIZUROzo::CreateGUIControls()
 
 // --- handlers ---------------------------------------------------------------
 
+// The close box.
 void VIZUDIZUROzo::OnClose(wxCloseEvent& WXUNUSED(event))
 {
     Destroy();
 }
 
+// The dialog's activation.
 void VIZUDIZUROzo::VIZUDIZUROzoActivate(wxActivateEvent& WXUNUSED(event))
 {
 }
@@ -363,6 +367,7 @@ void VIZUDIZUROzo::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxButton8->Enable(false);
 }
 
+// The "Resultado" field.
 void VIZUDIZUROzo::WxEdit13Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
@@ -390,19 +395,23 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxEdit13->AppendText(std::isfinite(y) ? FormatoNumero(y, 10) : wxString(wxT("Error")));
 }
 
+// The "Evaluar para x=" field: typing changes nothing else.
 void VIZUDIZUROzo::WxEdit12Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// The "Se encontraron" field.
 void VIZUDIZUROzo::WxEdit11Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// The bracket number field.
 void VIZUDIZUROzo::WxEdit10Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-// Steps through the brackets, rebuilt from the table on every step.
+// The "Anterior" / "Siguiente" spin button: steps through the brackets, rebuilt
+// from the table on every step.
 void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
 {
     WxEdit8->Clear();
@@ -444,10 +453,12 @@ void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
     }
 }
 
+// The bracket's X2 field.
 void VIZUDIZUROzo::WxEdit9Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// The bracket's X1 field.
 void VIZUDIZUROzo::WxEdit8Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
@@ -519,6 +530,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     }
 }
 
+// The tabulation grid (only the first grid entry of the table runs, for every grid).
 void VIZUDIZUROzo::WxGrid2CellChange(wxGridEvent& WXUNUSED(event))
 {
 }
@@ -581,23 +593,28 @@ void VIZUDIZUROzo::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     AjustaDialogo(this);
 }
 
+// "Cerrar"
 void VIZUDIZUROzo::WxButton3Click(wxCommandEvent& WXUNUSED(event))
 {
     Close(false);
 }
 
+// The EMP field.
 void VIZUDIZUROzo::WxEdit4Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// The X2 field.
 void VIZUDIZUROzo::WxEdit3Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// The X1 field.
 void VIZUDIZUROzo::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// The bisection grid.
 void VIZUDIZUROzo::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
 {
 }
@@ -662,10 +679,12 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxEdit15->Enable(true);
 }
 
+// The function field.
 void VIZUDIZUROzo::WxEdit1Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
+// "Tabular" under its first name, bound to no event.
 void VIZUDIZUROzo::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
 }

@@ -1,14 +1,20 @@
 #ifndef VIZUDIZUROZO_H
 #define VIZUDIZUROZO_H
 
-#include <wx/wx.h>
+#include <vector>
+
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "Biseccion.h"
-#include "ProcedimientosDialogo.h"
+
+class CajaMensaje;
+class Evaluar;
 
 #undef VIZUDIZUROzo_STYLE
 #define VIZUDIZUROzo_STYLE \

@@ -364,55 +364,35 @@ void PolidifDlg::CreateGUIControls()
 
 // --- handlers, in table order --------------------------------------------------------
 
-void PolidifDlg::OnClose(wxCloseEvent& /*event*/)
+// The close box.
+void PolidifDlg::OnClose(wxCloseEvent& WXUNUSED(event))
 {
     Destroy();
 }
 
-void PolidifDlg::PolidifDlgActivate(wxActivateEvent& /*event*/)
+// The dialog's activation.
+void PolidifDlg::PolidifDlgActivate(wxActivateEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxChoice3Selected(wxCommandEvent& /*event*/)
+// "Digitos decimales": the polynomial again at the chosen decimals.
+void PolidifDlg::WxChoice3Selected(wxCommandEvent& WXUNUSED(event))
 {
     // Its boxes wait until the choice event has returned: GTK may send the event
     // again when a box shown inside it closes.
     CallAfter(&PolidifDlg::MuestraPolinomio);
 }
 
-void PolidifDlg::WxButton9Click0(wxCommandEvent& /*event*/)
+// "Nuevo Polinomio"
+void PolidifDlg::WxButton9Click0(wxCommandEvent& WXUNUSED(event))
 {
-    WxStaticText10->Enable(false);
-    WxChoice3->Enable(false);
-    WxButton9->Enable(false);
+    CierraPolinomio();
     WxButton6->Enable(true);
-    WxEdit1->Enable(false);
-    WxEdit1->Clear();
-    WxEdit2->Clear();
-    WxEdit3->Clear();
-    WxStaticText1->Enable(false);
-    WxStaticText4->Enable(false);
-    WxButton7->Enable(false);
-    WxButton8->Enable(false);
-    WxEdit2->Enable(false);
-    WxEdit3->Enable(false);
-    WxStaticText6->Show(false);
-    WxStaticText7->Show(false);
-    WxStaticText8->Show(false);
-    WxEdit4->Show(false);
-    WxEdit5->Show(false);
-    WxEdit6->Show(false);
-    WxEdit4->Clear();
-    WxEdit5->Clear();
-    WxEdit6->Clear();
-    WxButton11->Show(false);
-    WxGrid4->Show(false);
-    WxGrid4->ClearGrid();
-    WxButton10->Enable(false);
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
+// "Tabular": the polynomial from Desde to Hasta by Incremento.
+void PolidifDlg::WxButton11Click0(wxCommandEvent& WXUNUSED(event))
 {
     int primero = 0;
     int filas = 0;
@@ -449,7 +429,8 @@ void PolidifDlg::WxButton11Click0(wxCommandEvent& /*event*/)
     TabularFuncion(WxGrid4, a, b, h, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
 }
 
-void PolidifDlg::WxButton10Click(wxCommandEvent& /*event*/)
+// "Tabular Polinomio": shows the tabulation block.
+void PolidifDlg::WxButton10Click(wxCommandEvent& WXUNUSED(event))
 {
     WxStaticText6->Show(true);
     WxStaticText7->Show(true);
@@ -462,7 +443,8 @@ void PolidifDlg::WxButton10Click(wxCommandEvent& /*event*/)
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxButton8Click(wxCommandEvent& /*event*/)
+// "Otro Valor"
+void PolidifDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
 {
     WxEdit2->Clear();
     WxEdit3->Clear();
@@ -472,11 +454,13 @@ void PolidifDlg::WxButton8Click(wxCommandEvent& /*event*/)
     WxButton8->Enable(false);
 }
 
-void PolidifDlg::WxEdit2Updated(wxCommandEvent& /*event*/)
+// The "Interpolar para x=" field: typing changes nothing else.
+void PolidifDlg::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton7Click(wxCommandEvent& /*event*/)
+// "Evaluar": the polynomial at x.
+void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 {
     int primero = 0;
     int filas = 0;
@@ -500,16 +484,19 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& /*event*/)
     WxEdit3->SetValue(FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
 }
 
-void PolidifDlg::WxGrid3CellChange(wxGridEvent& /*event*/)
+// The x grid (only the first grid entry of the table runs, for every grid).
+void PolidifDlg::WxGrid3CellChange(wxGridEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton6Click(wxCommandEvent& /*event*/)
+// "Polinomio"
+void PolidifDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 {
     MuestraPolinomio();
 }
 
-void PolidifDlg::WxButton5Click(wxCommandEvent& /*event*/)
+// "Más puntos" of the fit table.
+void PolidifDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice2->Enable(true);
     WxButton5->Enable(false);
@@ -520,7 +507,8 @@ void PolidifDlg::WxButton5Click(wxCommandEvent& /*event*/)
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxChoice2Selected(wxCommandEvent& /*event*/)
+// The fit table's number of rows.
+void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
 {
     const int seleccion = WxChoice2->GetSelection();
     if (seleccion < 0)
@@ -543,53 +531,32 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& /*event*/)
     });
 }
 
-void PolidifDlg::WxGrid2CellChange(wxGridEvent& /*event*/)
+// The fit table.
+void PolidifDlg::WxGrid2CellChange(wxGridEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton4Click(wxCommandEvent& /*event*/)
+// "Salir"
+void PolidifDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
     Close(false);
 }
 
-void PolidifDlg::WxButton3Click(wxCommandEvent& /*event*/)
+// "Nuevos Datos"
+void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
 {
-    WxStaticText10->Enable(false);
-    WxChoice3->Enable(false);
+    CierraPolinomio();
     WxButton2->Enable(true);
     WxButton3->Enable(false);
+    WxButton6->Enable(false);
     WxGrid1->ClearGrid();
-    WxEdit1->Enable(false);
-    WxEdit1->Clear();
-    WxEdit2->Clear();
-    WxEdit3->Clear();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
-    WxStaticText1->Enable(false);
-    WxStaticText4->Enable(false);
-    WxButton7->Enable(false);
-    WxButton8->Enable(false);
-    WxEdit2->Enable(false);
-    WxEdit3->Enable(false);
-    WxStaticText6->Show(false);
-    WxStaticText7->Show(false);
-    WxStaticText8->Show(false);
-    WxEdit4->Show(false);
-    WxEdit5->Show(false);
-    WxEdit6->Show(false);
-    WxEdit4->Clear();
-    WxEdit5->Clear();
-    WxEdit6->Clear();
-    WxButton9->Enable(false);
-    WxButton11->Show(false);
-    WxGrid4->Show(false);
-    WxGrid4->ClearGrid();
-    WxButton6->Enable(false);
-    WxButton10->Enable(false);
     AjustaDialogo(this);
 }
 
-void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
+// The number of points.
+void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
 {
     const int seleccion = WxChoice1->GetSelection();
     if (seleccion < 0)
@@ -618,7 +585,8 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& /*event*/)
     TitulosPuntos();
 }
 
-void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
+// "Diferencias": the divided-difference table.
+void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice3->Enable(false);
 
@@ -652,7 +620,8 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& /*event*/)
     WxButton6->Enable(true);
 }
 
-void PolidifDlg::WxButton1Click(wxCommandEvent& /*event*/)
+// "Mas puntos" of the point table.
+void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice1->Enable(true);
     WxButton1->Enable(false);
@@ -671,19 +640,19 @@ void PolidifDlg::WxButton1Click(wxCommandEvent& /*event*/)
 
 // --- methods bound to no event --------------------------------------------------------
 
-void PolidifDlg::WxRadioButton1Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxRadioButton1Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxRadioButton2Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxRadioButton2Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton9Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxButton9Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
-void PolidifDlg::WxButton11Click(wxCommandEvent& /*event*/)
+void PolidifDlg::WxButton11Click(wxCommandEvent& WXUNUSED(event))
 {
 }
 
@@ -765,6 +734,36 @@ void PolidifDlg::MuestraPolinomio()
     const int decimales = DecimalesElegidos(WxChoice3, 2);
     TextoPolinomio(WxEdit1, P, filas - 1, decimales);
     WxButton10->Enable(true);
+}
+
+void PolidifDlg::CierraPolinomio()
+{
+    WxStaticText10->Enable(false);
+    WxChoice3->Enable(false);
+    WxButton9->Enable(false);
+    WxEdit1->Enable(false);
+    WxEdit1->Clear();
+    WxEdit2->Clear();
+    WxEdit3->Clear();
+    WxStaticText1->Enable(false);
+    WxStaticText4->Enable(false);
+    WxButton7->Enable(false);
+    WxButton8->Enable(false);
+    WxEdit2->Enable(false);
+    WxEdit3->Enable(false);
+    WxStaticText6->Show(false);
+    WxStaticText7->Show(false);
+    WxStaticText8->Show(false);
+    WxEdit4->Show(false);
+    WxEdit5->Show(false);
+    WxEdit6->Show(false);
+    WxEdit4->Clear();
+    WxEdit5->Clear();
+    WxEdit6->Clear();
+    WxButton11->Show(false);
+    WxGrid4->Show(false);
+    WxGrid4->ClearGrid();
+    WxButton10->Enable(false);
 }
 
 void PolidifDlg::AcotaTablaPuntos()

@@ -164,6 +164,9 @@ private:
     std::vector<double> ConstruyePolinomio(Evaluar& ev, int primero, int filas);
     // "Polinomio" and the decimal choice share every step.
     void MuestraPolinomio();
+    // What "Nuevo Polinomio" and "Nuevos Datos" share: no polynomial, no
+    // evaluation, the tabulation block hidden and emptied.
+    void CierraPolinomio();
     // Keeps the fitted point grids clear of the fit table and the evaluation row.
     void AcotaTablaPuntos();
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").

@@ -6,8 +6,11 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
-#include "Credito.xpm"
 #include "Creditos.h"
+#include "Evaluar.h"
+#include "ProcedimientosDialogo.h"
+
+#include "Credito.xpm"
 #include "Emblema.xpm"
 
 static const char* const* SumareaDlg_frmNewForm_XPM = Emblema_xpm;
@@ -343,15 +346,18 @@ void SumareaDlg::CreateGUIControls()
 
 // --- handlers -------------------------------------------------------------------------------
 
+// The close box.
 void SumareaDlg::OnClose(wxCloseEvent& WXUNUSED(event))
 {
     Destroy();
 }
 
+// The dialog's activation.
 void SumareaDlg::SumareaDlgActivate(wxActivateEvent& WXUNUSED(event))
 {
 }
 
+// "Salir"
 void SumareaDlg::WxButton9Click(wxCommandEvent& WXUNUSED(event))
 {
     Close(false);
@@ -445,6 +451,7 @@ void SumareaDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
     LimpiaResultados();
 }
 
+// The hidden "None" button.
 void SumareaDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 {
 }

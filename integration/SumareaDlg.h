@@ -9,8 +9,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ProcedimientosDialogo.h"
 #include "ReglasIntegracion.h"
+
+class CajaMensaje;
+class Evaluar;
 
 #undef SumareaDlg_STYLE
 #define SumareaDlg_STYLE (wxCAPTION | wxSYSTEM_MENU | wxDIALOG_NO_PARENT | wxMINIMIZE_BOX | wxCLOSE_BOX)

@@ -1,17 +1,13 @@
 #ifndef ECUSISDLG_H
 #define ECUSISDLG_H
 
-#include <utility>
-#include <vector>
-
-#include <wx/wx.h>
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
-#include <wx/choice.h>
-#include <wx/button.h>
-#include <wx/textctrl.h>
-#include <wx/stattext.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 class CajaMensaje;
 

@@ -1,6 +1,7 @@
 #include <wx/grid.h>
 
 #include "Ayuda.h"
+#include "ProcedimientosDialogo.h"
 
 namespace
 {

@@ -17,26 +17,6 @@
 
 // --- message boxes ------------------------------------------------------------
 
-namespace
-{
-// The kind of spin, choice or grid event being handled, or nullptr. A box shown
-// from inside one of those comes back forever on GTK: the toolkit delivers the
-// event again when the box closes.
-const char* eventoSinCaja = nullptr;
-
-struct SinCajaDurante
-{
-    explicit SinCajaDurante(const char* evento) { eventoSinCaja = evento; }
-    ~SinCajaDurante() { eventoSinCaja = nullptr; }
-};
-
-// What the event loop does once an event has returned: run what was deferred.
-void TrasElEvento()
-{
-    if (wxTheApp)
-        wxTheApp->ProcessPendingEvents();
-}
-}  // namespace
 
 RegistroCajas::RegistroCajas()
 {
@@ -56,7 +36,7 @@ int RegistroCajas::Enter(wxDialog* dialogo)
         caja.mensaje = m->GetMessage();
         caja.estilo = m->GetMessageDialogStyle();
     }
-    if (eventoSinCaja)
+    if (const char* eventoSinCaja = EventoSinCaja())
         ADD_FAILURE() << "box \"" << caja.mensaje.utf8_str().data() << "\" shown inside a " << eventoSinCaja
                       << " event: show it after the event has returned";
     registradas.push_back(caja);
@@ -102,49 +82,7 @@ bool Alcanzable(wxWindow* w, const wxString& nombre)
     }
     return true;
 }
-
-void Envia(wxWindow* w, wxEvent& ev, const char* sinCaja = nullptr)
-{
-    ev.SetId(w->GetId());
-    ev.SetEventObject(w);
-    {
-        SinCajaDurante durante(sinCaja);
-        w->GetEventHandler()->ProcessEvent(ev);
-    }
-    TrasElEvento();
-}
 }  // namespace
-
-void Pulsa(wxButton* b)
-{
-    wxCommandEvent ev(wxEVT_BUTTON);
-    Envia(b, ev);
-}
-
-void EligeRadio(wxRadioButton* r)
-{
-    r->SetValue(true);
-    wxCommandEvent ev(wxEVT_RADIOBUTTON);
-    ev.SetInt(1);
-    Envia(r, ev);
-}
-
-void EligeOpcion(wxChoice* c, int n)
-{
-    c->SetSelection(n);
-    wxCommandEvent ev(wxEVT_CHOICE);
-    ev.SetInt(n);
-    ev.SetString(c->GetString(n));
-    Envia(c, ev, "choice");
-}
-
-void Gira(wxSpinButton* s, int valor)
-{
-    s->SetValue(valor);
-    wxSpinEvent ev(wxEVT_SCROLL_THUMBTRACK);
-    ev.SetPosition(s->GetValue());
-    Envia(s, ev, "spin");
-}
 
 void Pulsa(wxWindow* dlg, const wxString& nombre)
 {
@@ -242,14 +180,6 @@ void CompruebaTabRecorreRejilla(wxGrid* grid)
             const CeldaTab anterior = primera ? CeldaTab{r, c} : (c > 0 ? CeldaTab{r, c - 1} : CeldaTab{r - 1, cols - 1});
             EXPECT_EQ(TabEnRejilla(grid, r, c, true), anterior) << "Shift+Tab at (" << r << ", " << c << ")";
         }
-}
-
-void Cierra(wxWindow* dlg)
-{
-    wxCloseEvent ev(wxEVT_CLOSE_WINDOW, dlg->GetId());
-    ev.SetEventObject(dlg);
-    ev.SetCanVeto(true);
-    dlg->GetEventHandler()->ProcessEvent(ev);
 }
 
 // --- reading what the user sees ---------------------------------------------------

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Eventos.h"
+
 class wxButton;
 class wxChoice;
 class wxGrid;
@@ -79,20 +81,14 @@ std::vector<wxGrid*> Grids(wxWindow* dlg);
 
 // --- events through the dialog's table -----------------------------------------
 
-// Each sends the event with the control's window id and the control as its
-// object, through the control's own handler chain (which reaches the dialog's
-// static table), as the toolkit does for a real click. Acting on a hidden or
-// disabled control fails the test: a user cannot do it.
+// By name, through the events of Eventos.h (which also take a control in hand,
+// as the random walk does). Acting on a hidden or disabled control fails the
+// test: a user cannot do it.
 void Pulsa(wxWindow* dlg, const wxString& nombre);               // button
 void EligeRadio(wxWindow* dlg, const wxString& nombre);          // radio button: selects it, then the event
 void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n);  // choice item n, then the event
 void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto);  // text field (SetValue sends the event)
 void Gira(wxWindow* dlg, const wxString& nombre, int valor);     // spin button to valor, then EVT_SPIN
-// The same on a control already in hand (the random walk picks them itself).
-void Pulsa(wxButton* boton);
-void EligeRadio(wxRadioButton* radio);
-void EligeOpcion(wxChoice* eleccion, int n);
-void Gira(wxSpinButton* giro, int valor);
 // A real cell edit through the grid's editor (sends the cell-changed event).
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
 // Tab (or Shift+Tab) pressed in a grid's cell (fila, col), as the keyboard sends
@@ -106,8 +102,6 @@ CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras = false);
 // Tab from the first cell visits every cell once, row by row; Shift+Tab goes
 // back the same way.
 void CompruebaTabRecorreRejilla(wxGrid* grid);
-// Closes the dialog as the window manager would (wxEVT_CLOSE_WINDOW).
-void Cierra(wxWindow* dlg);
 
 // --- reading what the user sees ---------------------------------------------------
 

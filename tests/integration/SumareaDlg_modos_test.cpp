@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
 
 using namespace sumarea;

@@ -1,3 +1,4 @@
+#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
 
 using namespace sumarea;
