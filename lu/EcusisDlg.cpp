@@ -356,6 +356,8 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     WxGrid2->Fit();
     WxGrid4->Fit();
     WxGrid5->Fit();
+    // x, the widest numbers, grows past the right edge: the dialog grows with it
+    AjustaDialogo(this);
 }
 
 // --- WxButton3Click: "Salir" -------------------------------------------------------
