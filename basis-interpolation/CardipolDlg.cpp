@@ -282,6 +282,10 @@ void CardipolDlg::CreateGUIControls()
     WxGrid1->SetColLabelValue(1, wxT("y[n]"));
 
     AjustaDialogo(this);
+
+    // Reading order, column by column from the left, then the tabulation block.
+    OrdenTeclado({WxButton1, WxChoice1, WxGrid1, WxButton2, WxEdit2, WxButton5, WxEdit3, WxButton6, WxChoice2,
+                  WxButton7, WxEdit1, WxEdit7, WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton8, WxGrid2});
 }
 
 // --- frame --------------------------------------------------------------------

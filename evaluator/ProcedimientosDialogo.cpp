@@ -392,6 +392,19 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
     return validas;
 }
 
+// --- keyboard order -------------------------------------------------------------
+
+void OrdenTeclado(std::initializer_list<wxWindow*> orden)
+{
+    wxWindow* anterior = nullptr;
+    for (wxWindow* w : orden)
+    {
+        if (anterior)
+            w->MoveAfterInTabOrder(anterior);
+        anterior = w;
+    }
+}
+
 // --- message boxes ------------------------------------------------------------
 
 CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxString& titulo,

@@ -184,6 +184,12 @@ class CajaMensaje;
 // the box is shown once when any is bad. True when all pass.
 bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja);
 
+// --- keyboard order -------------------------------------------------------------
+
+// Tab visits the controls in the order given (the toolkit would follow the order
+// of creation); controls not named keep their places.
+void OrdenTeclado(std::initializer_list<wxWindow*> orden);
+
 // --- message boxes ------------------------------------------------------------
 
 // A box created once with the dialog and shown when needed. The toolkit refuses a

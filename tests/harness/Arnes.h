@@ -76,7 +76,7 @@ T* Control(wxWindow* dlg, int id)
     return t;
 }
 
-// The grids of a dialog in creation order (they keep the default name "grid").
+// The grids of a dialog in keyboard order (they keep the default name "grid").
 std::vector<wxGrid*> Grids(wxWindow* dlg);
 
 // --- events through the dialog's table -----------------------------------------
@@ -104,6 +104,10 @@ CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras = false);
 void CompruebaTabRecorreRejilla(wxGrid* grid);
 
 // --- reading what the user sees ---------------------------------------------------
+
+// The controls that can take the keyboard focus, in the order Tab visits them
+// (the order of the dialog's children): window names, grids as "grid <id>".
+std::vector<wxString> OrdenTab(wxWindow* dlg);
 
 wxString Texto(wxWindow* dlg, const wxString& nombre);  // value of a text field, label otherwise
 bool Habilitado(wxWindow* dlg, const wxString& nombre);
