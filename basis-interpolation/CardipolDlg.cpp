@@ -163,6 +163,7 @@ void CardipolDlg::CreateGUIControls()
     WxGrid2->SetRowLabelSize(25);
     WxGrid2->SetColLabelSize(25);
     WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    WxGrid2->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _(L"Digitos Decimales"), wxPoint(13, 241),
                                      wxDefaultSize, 0, _(L"WxStaticText7"));
@@ -287,6 +288,7 @@ void CardipolDlg::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(2, 2, wxGrid::wxGridSelectCells);
+    WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     SetTitle(_(L"Interpolación de Cardipol"));
     SetIcon(IconoXpm(CardipolDlg_frmNewForm_XPM));

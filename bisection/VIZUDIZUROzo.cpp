@@ -119,6 +119,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxStaticText18->Enable(false);
     WxStaticText18->SetForegroundColour(wxColour(255, 0, 0));
     WxStaticText18->SetFont(FuenteNormal());
+    GrisCuandoInactivo(WxStaticText18);
     AjustaEtiqueta(WxStaticText18);
 
     WxEdit14 = new wxTextCtrl(this, ID_WXEDIT14, wxEmptyString, wxPoint(226, 82), wxSize(410, 30), 0, wxDefaultValidator, _(L"WxEdit14"));
@@ -145,6 +146,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxButton8->Enable(false);
     WxButton8->SetForegroundColour(wxColour(wxT("BLUE")));
     WxButton8->SetFont(FuenteCursiva());
+    GrisCuandoInactivo(WxButton8);
 
     WxEdit13 = new wxTextCtrl(this, ID_WXEDIT13, wxEmptyString, wxPoint(687, 202), wxSize(130, 30), 0, wxDefaultValidator, _(L"WxEdit13"));
     WxEdit13->Show(false);
@@ -268,6 +270,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid2->SetRowLabelSize(45);
     WxGrid2->SetColLabelSize(25);
     WxGrid2->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    WxGrid2->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     wxBitmap WxStaticBitmap2_BITMAP = MapaXpm(VIZUDIZUROzo_WxStaticBitmap2_XPM);
     WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, WxStaticBitmap2_BITMAP, wxPoint(38, 465), wxSize(90, 39));
@@ -324,6 +327,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(10, 8, wxGrid::wxGridSelectCells);
+    WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Calcular"), wxPoint(498, 26), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton1"));
     WxButton1->SetFont(FuenteNormal());
@@ -753,6 +757,8 @@ int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
         WxStaticText18->Enable(true);
         WxEdit14->Enable(true);
         WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
+        // appending leaves the view at the end: the message number would be out of sight
+        WxEdit14->SetInsertionPoint(0);
     }
     return codigo;
 }

@@ -59,6 +59,7 @@ void PreparaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int an
     grid->SetRowLabelSize(anchoEtiquetaFila);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    grid->SetTabBehaviour(wxGrid::Tab_Wrap);
 }
 
 } // namespace

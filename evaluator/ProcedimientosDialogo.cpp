@@ -427,6 +427,8 @@ void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int
         break;
     }
     lista->AppendText(entrada + wxT(" "));
+    // appending leaves the view at the end: the first cells would be out of sight
+    lista->SetInsertionPoint(0);
 }
 
 // --- message boxes ------------------------------------------------------------

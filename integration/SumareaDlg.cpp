@@ -109,6 +109,7 @@ void SumareaDlg::CreateGUIControls()
     WxStaticText21->Enable(false);
     WxStaticText21->SetForegroundColour(wxColour(255, 0, 0));
     WxStaticText21->SetFont(estandar);
+    GrisCuandoInactivo(WxStaticText21);
     AjustaEtiqueta(WxStaticText21);
 
     WxButton9 = new wxButton(this, ID_WXBUTTON9, _(L"Salir"), wxPoint(711, 498), wxSize(90, 30), 0,
@@ -280,6 +281,7 @@ void SumareaDlg::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     struct Rotulo
     {
@@ -337,6 +339,10 @@ void SumareaDlg::CreateGUIControls()
     SetIcon(IconoXpm(SumareaDlg_frmNewForm_XPM));
     SetSize(8, 8, 838, 570);
     Center();
+    // A window sized only as a whole is shown late, once the window manager has
+    // told its frame, and then lands where the manager puts it (the top-left
+    // corner). Setting the client size too shows it at once, where centred.
+    SetClientSize(GetClientSize());
 
     WxRadioButton1->SetValue(true);
     WxEdit8->Enable(false);
@@ -671,6 +677,8 @@ bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
     WxStaticText21->Enable(true);
     WxEdit20->Enable(true);
     WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
+    // appending leaves the view at the end: the message number would be out of sight
+    WxEdit20->SetInsertionPoint(0);
     return false;
 }
 

@@ -85,6 +85,7 @@ void EcusisDlg::CreateGUIControls()
     WxStaticText26->Enable(false);
     WxStaticText26->SetForegroundColour(wxColour(128, 0, 0));
     WxStaticText26->SetFont(FuenteError());
+    GrisCuandoInactivo(WxStaticText26);
     AjustaEtiqueta(WxStaticText26);
 
     WxStaticBitmap3 = new wxStaticBitmap(this, ID_WXSTATICBITMAP3, MapaXpm(EcusisDlg_WxStaticBitmap3_XPM),
@@ -533,5 +534,6 @@ void PreparaGrid(wxGrid* grid, int filas, int columnas)
     grid->SetRowLabelSize(25);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    grid->SetTabBehaviour(wxGrid::Tab_Wrap);
 }
 } // namespace

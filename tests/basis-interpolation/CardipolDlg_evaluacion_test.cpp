@@ -1,3 +1,5 @@
+#include <wx/textctrl.h>
+
 #include "CardipolPrueba.h"
 
 namespace
@@ -120,6 +122,7 @@ TEST_F(Evaluacion, CeldasCambiadasTrasCalcular)
         {
             EsperaCajas({CajaSintaxis()});
             EXPECT_EQ(Texto(dlg, "WxEdit7"), wxString(c.lista));
+            EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit7")->GetInsertionPoint(), 0) << "the list shows its first cells";
             EXPECT_TRUE(Habilitado(dlg, "WxEdit7"));
             EXPECT_TRUE(Habilitado(dlg, "WxStaticText11"));
             EXPECT_TRUE(Texto(dlg, "WxEdit3").empty());

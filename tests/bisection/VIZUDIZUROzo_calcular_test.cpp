@@ -51,6 +51,8 @@ TEST_F(Calcular, FieldChecksShowTheirBoxesInFieldOrder)
             Evaluar ev;
             EXPECT_EQ(Texto(dlg, "WxEdit14"), MensajeSintaxis(ev, VerificaSintaxis(ev, U(c.f))));
             EXPECT_FALSE(Texto(dlg, "WxEdit14").empty());
+            // the field shows the start, with the message number, not the end
+            EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit14")->GetInsertionPoint(), 0);
         }
         else
         {

@@ -261,4 +261,11 @@ TEST_F(Disposicion, NoVisibleControlsOverlap)
             }
     }
 }
+// The red caption of the syntax message and the blue "Otro Valor" grey while
+// disabled, as every disabled control does.
+TEST_F(Disposicion, ColorPropioSoloActivo)
+{
+    CompruebaGrisCuandoInactivo(dlg, "WxStaticText18", wxColour(255, 0, 0));
+    CompruebaGrisCuandoInactivo(dlg, "WxButton8", wxColour(0, 0, 255));
+}
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(PruebaPolidif, CeldasMalasListadas)
         Puntos(c.puntos);
         Pulsa(dlg, "WxButton2");
         EXPECT_EQ(Texto(dlg, "WxEdit8"), U(c.lista));
+        EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit8")->GetInsertionPoint(), 0) << "the list shows its first cells";
         EXPECT_TRUE(Habilitado(dlg, "WxEdit8"));
         EXPECT_TRUE(Habilitado(dlg, "WxStaticText11"));
         ASSERT_EQ(cajas.cajas().size(), 1u);

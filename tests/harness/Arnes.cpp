@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -9,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/app.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
@@ -209,6 +212,38 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
     TrasElEvento();
 }
 
+CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras)
+{
+    grid->SetGridCursor(fila, col);
+    wxWindow* celdas = grid->GetGridWindow();
+    wxKeyEvent tecla(wxEVT_KEY_DOWN);
+    tecla.m_keyCode = WXK_TAB;
+    tecla.m_shiftDown = atras;
+    tecla.SetId(celdas->GetId());
+    tecla.SetEventObject(celdas);
+    celdas->GetEventHandler()->ProcessEvent(tecla);
+    TrasElEvento();
+    return {grid->GetGridCursorRow(), grid->GetGridCursorCol()};
+}
+
+void CompruebaTabRecorreRejilla(wxGrid* grid)
+{
+    const int filas = grid->GetNumberRows();
+    const int cols = grid->GetNumberCols();
+    for (int r = 0; r < filas; ++r)
+        for (int c = 0; c < cols; ++c)
+        {
+            // at the last cell the focus leaves the grid (only a real X server shows
+            // where it goes); the cursor stays, it does not wrap to the first cell
+            const bool ultima = r == filas - 1 && c == cols - 1;
+            const CeldaTab siguiente = ultima ? CeldaTab{r, c} : (c + 1 < cols ? CeldaTab{r, c + 1} : CeldaTab{r + 1, 0});
+            EXPECT_EQ(TabEnRejilla(grid, r, c), siguiente) << "Tab at (" << r << ", " << c << ")";
+            const bool primera = r == 0 && c == 0;
+            const CeldaTab anterior = primera ? CeldaTab{r, c} : (c > 0 ? CeldaTab{r, c - 1} : CeldaTab{r - 1, cols - 1});
+            EXPECT_EQ(TabEnRejilla(grid, r, c, true), anterior) << "Shift+Tab at (" << r << ", " << c << ")";
+        }
+}
+
 void Cierra(wxWindow* dlg)
 {
     wxCloseEvent ev(wxEVT_CLOSE_WINDOW, dlg->GetId());
@@ -254,6 +289,35 @@ wxColour ColorCelda(wxGrid* grid, int fila, int col)
     return grid->GetCellTextColour(fila, col);
 }
 
+wxColour ColorTextoGtk(wxWindow* w)
+{
+    // without the theme's fades the colour is the state's at once
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+    GtkStyleContext* contexto = gtk_widget_get_style_context(GTK_WIDGET(w->GetHandle()));
+    // without a window manager the dialog stays in the backdrop state
+    const GtkStateFlags estado =
+        static_cast<GtkStateFlags>(gtk_style_context_get_state(contexto) & ~GTK_STATE_FLAG_BACKDROP);
+    GdkRGBA c{};
+    gtk_style_context_get_color(contexto, estado, &c);
+    return wxColour(static_cast<unsigned char>(c.red * 255 + 0.5), static_cast<unsigned char>(c.green * 255 + 0.5),
+                    static_cast<unsigned char>(c.blue * 255 + 0.5));
+}
+
+void CompruebaGrisCuandoInactivo(wxWindow* dlg, const wxString& nombre, const wxColour& propio)
+{
+    SCOPED_TRACE(nombre.utf8_str().data());
+    wxWindow* w = dlg->FindWindow(nombre);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->IsEnabled());
+    const wxColour gris = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    EXPECT_EQ(ColorTextoGtk(w), gris);
+    EXPECT_EQ(w->GetForegroundColour(), propio);
+    w->Enable(true);
+    EXPECT_EQ(ColorTextoGtk(w), propio);
+    w->Enable(false);
+    EXPECT_EQ(ColorTextoGtk(w), gris);
+}
+
 wxString TituloColumna(wxGrid* grid, int col)
 {
     return grid->GetColLabelValue(col);
@@ -275,4 +339,9 @@ wxString U(const char* utf8)
 void PrintTo(const wxString& s, std::ostream* os)
 {
     *os << '"' << s.utf8_str().data() << '"';
+}
+
+void PrintTo(const CeldaTab& c, std::ostream* os)
+{
+    *os << "(" << c.fila << ", " << c.col << ")";
 }

@@ -95,6 +95,17 @@ void EligeOpcion(wxChoice* eleccion, int n);
 void Gira(wxSpinButton* giro, int valor);
 // A real cell edit through the grid's editor (sends the cell-changed event).
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
+// Tab (or Shift+Tab) pressed in a grid's cell (fila, col), as the keyboard sends
+// it to the grid's cells: the cell the cursor is in afterwards.
+struct CeldaTab
+{
+    int fila, col;
+    bool operator==(const CeldaTab& o) const { return fila == o.fila && col == o.col; }
+};
+CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras = false);
+// Tab from the first cell visits every cell once, row by row; Shift+Tab goes
+// back the same way.
+void CompruebaTabRecorreRejilla(wxGrid* grid);
 // Closes the dialog as the window manager would (wxEVT_CLOSE_WINDOW).
 void Cierra(wxWindow* dlg);
 
@@ -107,6 +118,12 @@ bool Visible(wxWindow* dlg, const wxString& nombre);
 wxString Celda(wxGrid* grid, int fila, int col);
 wxColour ColorCelda(wxGrid* grid, int fila, int col);
 wxString TituloColumna(wxGrid* grid, int col);
+// The colour GTK draws a control's text with in its present state, as in a
+// window that has the focus.
+wxColour ColorTextoGtk(wxWindow* w);
+// A control with its own text colour, disabled at start, draws grey, then its
+// colour once enabled, then grey again once disabled; it keeps its colour setting.
+void CompruebaGrisCuandoInactivo(wxWindow* dlg, const wxString& nombre, const wxColour& propio);
 // Column `col` as texts, rows 0..n-1.
 std::vector<wxString> Columna(wxGrid* grid, int col);
 
@@ -118,6 +135,7 @@ void BorraPendientes();
 
 // gtest printing of wxString.
 void PrintTo(const wxString& s, std::ostream* os);
+void PrintTo(const CeldaTab& c, std::ostream* os);
 
 // A fixture that owns a dialog of type D created as the program creates it,
 // and the box recorder. The dialog is shown, as in the program.

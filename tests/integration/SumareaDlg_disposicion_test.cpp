@@ -289,3 +289,9 @@ TEST_F(SumareaDisposicion, CierreDeVentana)
     Cierra(dlg);
     EXPECT_TRUE(wxPendingDelete.Member(dlg));
 }
+
+// The red "Error:" greys while disabled, as every disabled control does.
+TEST_F(SumareaDisposicion, ColorPropioSoloActivo)
+{
+    CompruebaGrisCuandoInactivo(dlg, "WxStaticText21", wxColour(255, 0, 0));
+}

@@ -63,6 +63,8 @@ TEST_F(SumareaTabular, ExplicacionDelFallo)
     Pulsa(dlg, "WxButton1");
     const wxString explicacion = Texto(dlg, "WxEdit20");
     EXPECT_FALSE(explicacion.empty());
+    // the field shows the start, with the message number, not the end
+    EXPECT_EQ(Control<wxTextCtrl>(dlg, "WxEdit20")->GetInsertionPoint(), 0);
     Pulsa(dlg, "WxButton1");
     EXPECT_EQ(Texto(dlg, "WxEdit20"), explicacion);   // emptied first, not appended twice
     Escribe(dlg, "WxEdit1", "x^2");

@@ -119,6 +119,7 @@ TEST_F(Calcular, Casos)
         }
         const bool fallo = caso.lista[0] != '\0';
         EXPECT_EQ(Texto(dlg, wxT("WxEdit1")), U(caso.lista));
+        EXPECT_EQ(Control<wxTextCtrl>(dlg, wxT("WxEdit1"))->GetInsertionPoint(), 0) << "the list shows its first cells";
         EXPECT_EQ(Habilitado(dlg, wxT("WxEdit1")), fallo);
         EXPECT_EQ(Habilitado(dlg, wxT("WxStaticText26")), fallo);
 

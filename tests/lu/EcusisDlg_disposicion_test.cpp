@@ -252,3 +252,9 @@ TEST_F(Disposicion, VentanaAjustada)
     EXPECT_EQ(dlg->GetPosition(), wxPoint(pantalla.x + (pantalla.width - 910) / 2,
                                           pantalla.y + (pantalla.height - 594) / 2));
 }
+
+// The dark red "Error en:" greys while disabled, as every disabled control does.
+TEST_F(Disposicion, ColorPropioSoloActivo)
+{
+    CompruebaGrisCuandoInactivo(dlg, wxT("WxStaticText26"), wxColour(128, 0, 0));
+}
