@@ -36,11 +36,15 @@ caso_columnas() {
   ((n >= 2)) || falla "only $n cell of row 1 shows its text"
   echo "ok   x and y of row 1 both show"
 }
+# Both columns get the same width, so a column cut by the grid's edge or
+# scrolled out of view shows narrower than the other one.
 dos_columnas() {
-  local n
-  n=$(celdas 189 52 $cw 72 | awk '$2 - $1 >= 40' | wc -l)
-  ((n >= 2)) || falla "$1 shows $n column(s) of cells"
-  echo "ok   $1 shows $n columns"
+  local c
+  c=$(celdas 189 52 $cw 72 | awk '$2 - $1 >= 20 {w[++n] = $2 - $1}
+    END {print n + 0, w[1] + 0, w[2] + 0}')
+  read -r n w1 w2 <<<"$c"
+  ((n >= 2 && (w1 - w2) * (w1 - w2) <= 4)) || falla "$1 shows $n column(s) of cells, $w1 and $w2 pixels wide"
+  echo "ok   $1 shows x and y whole ($w1 and $w2 pixels)"
 }
 
 # The points typed with Tab between cells, row after row; Tab from the x to

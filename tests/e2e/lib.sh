@@ -313,3 +313,27 @@ ultima_celda_entera() {
   ((tinta > 0 && ult < der - 2)) || falla "the text of the cell $izq..$der is cut at its edge (ink up to $ult)"
   echo "ok   the cell $izq..$der shows its whole text (ink up to $ult)"
 }
+
+# The one-line field whose left border is at client x $1 (band y $2..$3)
+# shows its whole text, also when it is disabled: the text ends before the
+# field's right padding, which matches the left one (the gap from the
+# border to the first ink).  The field's right border is the next column
+# of the left border's colour after the text.
+texto_entero() {
+  local x0=$1 y0=$2 y1=$3 r
+  r=$(pixeles - $((x0 - 2)) "$y0" 400 $((y1 - y0)) | awk -v x0="$x0" '
+    { k = $1; v = $3 "," $4 "," $5
+      if (!(k in primero)) primero[k] = v
+      else if (primero[k] != v) distinto[k] = 1 }
+    END {
+      borde = primero[x0]; pri = -1; ult = -1; der = -1
+      for (x = x0 + 1; x < x0 + 398; x++) {
+        if (x in distinto) { if (pri < 0) pri = x; ult = x }
+        else if (pri >= 0 && primero[x] == borde) { der = x; break }
+      }
+      print pri, ult, der, (pri < 0 || der < 0) ? "?" : (ult < der - (pri - x0)) ? "si" : "no"
+    }')
+  read -r pri ult der cabe <<<"$r"
+  echo "field at $x0: ink $pri..$ult, right border $der"
+  [ "$cabe" = si ]
+}

@@ -102,3 +102,15 @@ caso_captura() {
   echo "ok   the box is drawn (mean brightness $media)"
   compara "Inserte una función" "$(texto_caja "Información")" "box text"
 }
+
+# In the n mode the derived Incremento 0.3333 shows whole in its field.
+caso_incremento_legible() {
+  clic $MODO_N
+  clic $FUNCION; escribe 'x^2'
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $N; escribe 3
+  clic $TABULAR
+  compara 3 "$(lee_campo $N)" "n"
+  espera "the whole Incremento in its field" texto_entero 144 96 110
+}

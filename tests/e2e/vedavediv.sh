@@ -106,7 +106,7 @@ caso_colores() {
   clic $FUNCION; escribe 'x^2-2'
   clic 740 112; escribe 3
   clic 739 149
-  compara 7.000000000 "$(lee_campo 752 217)" "f(3)"
+  compara 7.0000000000 "$(lee_campo 752 217)" "f(3)"
   espera "the enabled \"Otro Valor\" in blue" con_color $OTRO_RECT blue
   echo "ok   enabled \"Otro Valor\" is blue"
 }
