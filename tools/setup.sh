@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(cmake g++ make libgtest-dev libwxgtk3.2-dev xvfb xauth x11-apps netpbm openbox
       fonts-crosextra-carlito fonts-liberation2 clang libclang-rt-14-dev
       libbenchmark-dev libmuparser-dev libglib2.0-dev libfontconfig-dev pkg-config x11-utils
-      xdotool imagemagick xclip tesseract-ocr tesseract-ocr-eng)
+      xdotool imagemagick xclip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
