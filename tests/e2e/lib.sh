@@ -334,6 +334,14 @@ texto_entero() {
       print pri, ult, der, (pri < 0 || der < 0) ? "?" : (ult < der - (pri - x0)) ? "si" : "no"
     }')
   read -r pri ult der cabe <<<"$r"
-  echo "field at $x0: ink $pri..$ult, right border $der"
+  echo "the field at x $x0 has ink from $pri to $ult and its right border at $der" >"$trabajo/campo"
   [ "$cabe" = si ]
+}
+campo_entero() {
+  local fin=$((SECONDS + E2E_ESPERA))
+  until texto_entero "$@"; do
+    ((SECONDS < fin)) || falla "$(cat "$trabajo/campo"): its text is cut"
+    sleep 0.2
+  done
+  echo "ok   $(cat "$trabajo/campo")"
 }

@@ -44,14 +44,20 @@ caso_tab() {
   compara 6.2500000 "$(lee_campo $RESULTADO)" "P(2.5) after Tab to Evaluar"
 }
 
-# Tab at the end of a row goes on to the next row's first cell.
+# Tab at the end of a row goes on to the next row's first cell, and from
+# the last x on to the y column beside it.
 caso_rejilla() {
   elige $PUNTOS 0
   a_celda $X_PT 0 0
   escribe 1; teclas Tab; escribe 2; teclas Tab; escribe 3; teclas Tab
+  local v
+  for v in 1 4 9; do escribe $v; teclas Return; done
   compara 1 "$(lee_celda $X_PT 0 0)" "x of point 1"
   compara 2 "$(lee_celda $X_PT 1 0)" "x of point 2"
   compara 3 "$(lee_celda $X_PT 2 0)" "x of point 3"
+  compara 9 "$(lee_celda $Y_PT 2 0)" "y of point 3"
+  clic $DIFERENCIAS
+  compara 1.0000000 "$(lee_celda $Y_PT 0 2)" "second difference"
 }
 
 # Coloured buttons and captions grey while disabled, coloured once enabled.

@@ -112,5 +112,5 @@ caso_incremento_legible() {
   clic $N; escribe 3
   clic $TABULAR
   compara 3 "$(lee_campo $N)" "n"
-  espera "the whole Incremento in its field" texto_entero 144 96 110
+  campo_entero 144 96 110
 }
