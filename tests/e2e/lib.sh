@@ -4,7 +4,7 @@
 # Sourced by run.sh; every helper fails the case through `falla`.
 
 E2E_ESPERA=${E2E_ESPERA:-60}   # bound of every wait for a window or a box
-xvfb_pid="" wm_pid="" prog_pid="" trabajo="" ventana="" 
+xvfb_pid="" wm_pid="" prog_pid="" trabajo="" ventana=""
 cx=0 cy=0                      # client origin of the program's window on the screen
 
 falla() {
