@@ -299,6 +299,10 @@ void CardipolDlg::CreateGUIControls()
     WxGrid1->SetColLabelValue(1, wxT("y[n]"));
 
     AjustaDialogo(this);
+
+    // Reading order, column by column from the left, then the tabulation block.
+    OrdenTeclado({WxButton1, WxChoice1, WxGrid1, WxButton2, WxEdit2, WxButton5, WxEdit3, WxButton6, WxChoice2,
+                  WxButton7, WxEdit1, WxEdit7, WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton8, WxGrid2});
 }
 
 // --- frame --------------------------------------------------------------------
@@ -632,16 +636,21 @@ void CardipolDlg::AcotaTablaDePuntos()
 {
     // Two columns wide enough for 15 decimals in the table's font do not fit
     // between the table and the column of controls on its right: grown to its
-    // content the grid would cover "Calcular" and the evaluation controls.
-    // It keeps its column widths and scrolls inside the room it has.
+    // content the grid would cover "Calcular" and the evaluation controls, and
+    // kept to the room with those widths it would hide y. The two columns share
+    // the room instead, side by side.
     const wxPoint origen = WxGrid1->GetPosition();
     const int anchoLibre = WxButton7->GetPosition().x - origen.x;
     const int altoLibre = WxStaticText3->GetPosition().y - origen.y;
     const wxSize ajustado = WxGrid1->GetSize();
-    wxSize tam(std::min(ajustado.x, anchoLibre), ajustado.y);
+    wxSize tam(std::min(ajustado.x, anchoLibre), std::min(ajustado.y, altoLibre));
     if (tam.x < ajustado.x)
-        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, WxGrid1);
-    tam.y = std::min(tam.y, altoLibre);
+    {
+        const int barra = tam.y < ajustado.y ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, WxGrid1) : 0;
+        const int columna = (anchoLibre - WxGrid1->GetRowLabelSize() - barra) / 2;
+        WxGrid1->SetColSize(0, columna);
+        WxGrid1->SetColSize(1, columna);
+    }
     if (tam != ajustado)
     {
         WxGrid1->SetSize(tam);

@@ -351,6 +351,12 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid1->SetColLabelValue(7, wxT("error"));
 
     AjustaDialogo(this);
+
+    // Reading order, the bisection area first and then the analysis panel, each
+    // input before the button that uses it.
+    OrdenTeclado({WxEdit1, WxEdit2, WxEdit3, WxEdit4, WxButton1, WxEdit14, WxGrid1, WxButton4, WxEdit15, WxButton5,
+                  WxButton3, WxEdit5, WxEdit6, WxEdit7, WxButton2, WxGrid2, WxEdit12, WxButton7, WxEdit13, WxButton8,
+                  WxButton6, WxSpinButton1, WxEdit8, WxEdit9, WxEdit10, WxEdit11});
 }
 
 // --- handlers ---------------------------------------------------------------

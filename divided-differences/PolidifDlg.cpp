@@ -370,6 +370,12 @@ void PolidifDlg::CreateGUIControls()
                    [this] { AjustaDialogo(this); });
     TitulosPuntos();
     AjustaDialogo(this);
+
+    // Reading order: the top band from the left (the fit table's own button and
+    // choice at its end), the grids, the evaluation rows, then the tabulation block.
+    OrdenTeclado({WxEdit1, WxButton1, WxChoice1, WxButton2, WxButton6, WxButton9, WxButton10, WxChoice3, WxButton5,
+                  WxChoice2, WxGrid3, WxGrid1, WxGrid2, WxEdit7, WxEdit2, WxButton7, WxEdit3, WxEdit8, WxButton8,
+                  WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton11, WxGrid4});
 }
 
 // --- handlers, in table order --------------------------------------------------------

@@ -431,6 +431,19 @@ void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int
     lista->SetInsertionPoint(0);
 }
 
+// --- keyboard order -------------------------------------------------------------
+
+void OrdenTeclado(std::initializer_list<wxWindow*> orden)
+{
+    wxWindow* anterior = nullptr;
+    for (wxWindow* w : orden)
+    {
+        if (anterior)
+            w->MoveAfterInTabOrder(anterior);
+        anterior = w;
+    }
+}
+
 // --- message boxes ------------------------------------------------------------
 
 CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxString& titulo,

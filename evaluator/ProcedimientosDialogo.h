@@ -141,6 +141,12 @@ enum class FormatoCelda
 void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int columna,
                           FormatoCelda formato);
 
+// --- keyboard order -------------------------------------------------------------
+
+// Tab visits the controls in the order given (the toolkit would follow the order
+// of creation); controls not named keep their places.
+void OrdenTeclado(std::initializer_list<wxWindow*> orden);
+
 // --- message boxes ------------------------------------------------------------
 
 // A box created once with the dialog and shown when needed. The toolkit refuses a

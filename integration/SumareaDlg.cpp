@@ -346,6 +346,14 @@ void SumareaDlg::CreateGUIControls()
 
     WxRadioButton1->SetValue(true);
     WxEdit8->Enable(false);
+
+    // Reading order, region by region (left, middle, right), each input before the
+    // button that uses it; a radio pair keeps its group's order (Tab enters a pair
+    // at its selected button).
+    OrdenTeclado({WxEdit20, WxEdit1, WxEdit2, WxEdit3, WxEdit4, WxEdit8, WxRadioButton2, WxRadioButton1, WxButton1,
+                  WxButton6, WxButton5, WxButton2, WxEdit9, WxEdit10, WxEdit11, WxEdit5, WxButton3, WxEdit12,
+                  WxEdit13, WxEdit14, WxEdit15, WxEdit6, WxButton4, WxEdit16, WxEdit17, WxEdit18, WxEdit19, WxEdit7,
+                  WxRadioButton4, WxRadioButton3, WxButton8, WxButton7, WxGrid1, WxButton9});
 }
 
 // --- handlers -------------------------------------------------------------------------------

@@ -262,6 +262,11 @@ void EcusisDlg::CreateGUIControls()
                     {WxGrid5, {0}}},
                    kDecimalesMuestra);
     AjustaDialogo(this);
+
+    // A and b before the buttons that use them, then the top row from the left,
+    // then the results.
+    OrdenTeclado({WxGrid1, WxGrid3, WxButton4, WxButton2, WxButton3, WxEdit1, WxChoice1, WxButton1, WxGrid2, WxGrid4,
+                  WxGrid5});
 }
 
 // --- OnClose ------------------------------------------------------------------------
@@ -351,6 +356,8 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     WxGrid2->Fit();
     WxGrid4->Fit();
     WxGrid5->Fit();
+    // x, the widest numbers, grows past the right edge: the dialog grows with it
+    AjustaDialogo(this);
 }
 
 // --- WxButton3Click: "Salir" -------------------------------------------------------

@@ -115,13 +115,13 @@ TEST_F(Disposicion, CadaControlEnSuSitio)
 {
     const wxWindowList& hijos = dlg->GetChildren();
     ASSERT_EQ(hijos.size(), sizeof kControles / sizeof kControles[0]);
-    std::size_t orden = 0;
-    for (wxWindow* w : hijos)
+    // by window id: the children come in keyboard order, not in creation order
+    for (const CasoControl& c : kControles)
     {
-        const CasoControl& c = kControles[orden++];
         SCOPED_TRACE(c.nombre);
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(w->GetId(), c.id) << "creation order";
+        wxWindow* w = dlg->FindWindow(c.id);
+        ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->GetName(), wxString(c.nombre));
         EXPECT_TRUE(ClaseEsperada(w, c.clase));
         EXPECT_EQ(w->GetPosition(), wxPoint(c.x, c.y));

@@ -15,9 +15,9 @@
 class PruebaVedavediv : public PruebaDialogo<VIZUDIZUROzo>
 {
 protected:
-    // The iteration grid and the tabulation grid, in creation order.
-    wxGrid* Iteraciones() { return Grids(dlg).at(1); }
-    wxGrid* Tabla() { return Grids(dlg).at(0); }
+    // The iteration grid and the tabulation grid.
+    wxGrid* Iteraciones() { return Control<wxGrid>(dlg, 1003); }
+    wxGrid* Tabla() { return Control<wxGrid>(dlg, 1021); }
 
     // Types into several fields, in the order given.
     void Llena(const std::vector<std::pair<const char*, const char*>>& campos)

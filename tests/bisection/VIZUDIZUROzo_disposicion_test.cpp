@@ -93,10 +93,11 @@ TEST_F(Disposicion, EveryControlInCreationOrder)
 {
     const wxWindowList& hijos = dlg->GetChildren();
     ASSERT_EQ(hijos.size(), std::size(kControles));
-    size_t i = 0;
-    for (wxWindow* w : hijos)
+    // by window id: the children come in keyboard order, not in creation order
+    for (const CasoControl& c : kControles)
     {
-        const CasoControl& c = kControles[i++];
+        wxWindow* w = dlg->FindWindow(c.id);
+        ASSERT_NE(w, nullptr) << c.id;
         SCOPED_TRACE(c.id);
         EXPECT_EQ(w->GetId(), c.id);
         EXPECT_EQ(w->GetName(), c.nombre);

@@ -20,4 +20,18 @@ TEST_F(Teclado, TabRecorreCadaRejilla)
         CompruebaTabRecorreRejilla(grids[i]);
     }
 }
+
+// Tab follows reading order, each input before the button that uses it: never
+// from an input onto "Cerrar", "Salir" or "Nuevos Datos" past the fields between.
+TEST_F(Teclado, TabSigueElOrdenDeLectura)
+{
+    // function, X1, X2, EMP, then "Calcular"; the iteration table and the row
+    // under it; the analysis panel
+    const std::vector<wxString> esperado = {
+        "WxEdit1", "WxEdit2", "WxEdit3", "WxEdit4", "WxButton1", "WxEdit14", "grid 1003", "WxButton4",
+        "WxEdit15", "WxButton5", "WxButton3", "WxEdit5", "WxEdit6", "WxEdit7", "WxButton2", "grid 1021",
+        "WxEdit12", "WxButton7", "WxEdit13", "WxButton8", "WxButton6", "WxSpinButton1", "WxEdit8", "WxEdit9",
+        "WxEdit10", "WxEdit11"};
+    EXPECT_EQ(OrdenTab(dlg), esperado);
+}
 } // namespace

@@ -112,7 +112,6 @@ void CompruebaFuente(const wxFont& f, FuenteEsperada e)
 // Every control where it was drawn, with its name, label, state, colour and font.
 TEST_F(PruebaPolidif, CadaControlEnSuSitio)
 {
-    int anterior = 0;
     for (const CasoControl& c : kControles)
     {
         SCOPED_TRACE(c.id);
@@ -153,12 +152,6 @@ TEST_F(PruebaPolidif, CadaControlEnSuSitio)
             EXPECT_EQ(w->GetForegroundColour(), c.color);
         }
         CompruebaFuente(w->GetFont(), c.fuente);
-
-        // created in descending id order, so children come in that order
-        const auto& hijos = dlg->GetChildren();
-        const int posicion = hijos.IndexOf(w);
-        EXPECT_GE(posicion, anterior);
-        anterior = posicion;
     }
 }
 

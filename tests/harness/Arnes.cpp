@@ -254,6 +254,20 @@ void Cierra(wxWindow* dlg)
 
 // --- reading what the user sees ---------------------------------------------------
 
+std::vector<wxString> OrdenTab(wxWindow* dlg)
+{
+    std::vector<wxString> orden;
+    for (wxWindow* w : dlg->GetChildren())
+    {
+        if (dynamic_cast<wxGrid*>(w))
+            orden.push_back(wxString::Format("grid %d", w->GetId()));
+        else if (dynamic_cast<wxTextCtrl*>(w) || dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioButton*>(w) ||
+                 dynamic_cast<wxChoice*>(w) || dynamic_cast<wxSpinButton*>(w))
+            orden.push_back(w->GetName());
+    }
+    return orden;
+}
+
 wxString Texto(wxWindow* dlg, const wxString& nombre)
 {
     wxWindow* w = dlg->FindWindow(nombre);

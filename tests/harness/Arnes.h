@@ -74,7 +74,7 @@ T* Control(wxWindow* dlg, int id)
     return t;
 }
 
-// The grids of a dialog in creation order (they keep the default name "grid").
+// The grids of a dialog in keyboard order (they keep the default name "grid").
 std::vector<wxGrid*> Grids(wxWindow* dlg);
 
 // --- events through the dialog's table -----------------------------------------
@@ -110,6 +110,10 @@ void CompruebaTabRecorreRejilla(wxGrid* grid);
 void Cierra(wxWindow* dlg);
 
 // --- reading what the user sees ---------------------------------------------------
+
+// The controls that can take the keyboard focus, in the order Tab visits them
+// (the order of the dialog's children): window names, grids as "grid <id>".
+std::vector<wxString> OrdenTab(wxWindow* dlg);
 
 wxString Texto(wxWindow* dlg, const wxString& nombre);  // value of a text field, label otherwise
 bool Habilitado(wxWindow* dlg, const wxString& nombre);

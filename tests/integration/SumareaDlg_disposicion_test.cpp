@@ -130,10 +130,11 @@ TEST_F(SumareaDisposicion, ControlesEnOrdenDeCreacion)
 {
     const wxWindowList& hijos = dlg->GetChildren();
     ASSERT_EQ(hijos.size(), std::size(kControles));
-    std::size_t i = 0;
-    for (wxWindow* w : hijos)
+    // by window id: the children come in keyboard order, not in creation order
+    for (const CasoControl& c : kControles)
     {
-        const CasoControl& c = kControles[i++];
+        wxWindow* w = dlg->FindWindow(c.id);
+        ASSERT_NE(w, nullptr) << c.nombre;
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(w->GetName(), c.nombre);
         EXPECT_EQ(w->GetId(), c.id);

@@ -210,7 +210,8 @@ TEST_F(Calcular, OrdenDiezTodasLasCeldas)
 
 // The solution shown agrees, to its eight decimals, with Gaussian elimination
 // with partial pivoting of the same well-conditioned system, at every order.
-// The dialog keeps its size: only the result grids are fitted.
+// The result grids are fitted and the dialog grows, never shrinks, so that the
+// whole solution shows.
 TEST_F(Calcular, CoincideConGaussEnCadaOrden)
 {
     for (int n = 2; n <= 10; ++n)
@@ -234,8 +235,14 @@ TEST_F(Calcular, CoincideConGaussEnCadaOrden)
         const std::vector<double> x = prueba::GaussPivoteo(sistema.first, sistema.second);
         for (int i = 0; i < n; ++i)
             EXPECT_EQ(Celda(G(kX), i, 0), U(prueba::OchoDecimales(x[i]).c_str())) << "x " << i + 1;
-        EXPECT_EQ(dlg->GetSize(), tam);
+        EXPECT_GE(dlg->GetSize().x, tam.x);
+        EXPECT_GE(dlg->GetSize().y, tam.y);
         for (int id : {kLU, kC, kX})
+        {
             CompruebaAjustado(G(id));
+            const wxRect r = G(id)->GetRect();
+            EXPECT_LE(r.GetRight(), dlg->GetClientSize().x - 1) << "grid " << id << " past the right edge";
+            EXPECT_LE(r.GetBottom(), dlg->GetClientSize().y - 1) << "grid " << id << " past the bottom";
+        }
     }
 }
