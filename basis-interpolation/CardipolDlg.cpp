@@ -7,6 +7,7 @@
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -571,9 +572,23 @@ void CardipolDlg::AcotaTablaDePuntos()
 {
     // Two columns wide enough for 15 decimals in the table's font do not fit
     // between the table and the column of controls on its right: grown to its
-    // content the grid would cover "Calcular" and the evaluation controls.
-    // It keeps its column widths and scrolls inside the room it has.
-    AcotaGrid(WxGrid1, WxButton7->GetPosition().x, WxStaticText3->GetPosition().y);
+    // content the grid would cover "Calcular" and the evaluation controls, and
+    // kept to the room with those widths it would hide y. The two columns share
+    // the room instead, side by side, and the grid scrolls only down.
+    const int derecha = WxButton7->GetPosition().x;
+    const int abajo = WxStaticText3->GetPosition().y;
+    const wxPoint origen = WxGrid1->GetPosition();
+    const wxSize ajustado = WxGrid1->GetSize();
+    if (ajustado.x > derecha - origen.x)
+    {
+        const int barra = ajustado.y > abajo - origen.y ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, WxGrid1) : 0;
+        const int columna = (derecha - origen.x - WxGrid1->GetRowLabelSize() - barra) / 2;
+        WxGrid1->SetColSize(0, columna);
+        WxGrid1->SetColSize(1, columna);
+        WxGrid1->SetSize(wxSize(derecha - origen.x, ajustado.y));
+        WxGrid1->ForceRefresh();
+    }
+    AcotaGrid(WxGrid1, derecha, abajo);
 }
 
 void CardipolDlg::OcultaTabulacion()

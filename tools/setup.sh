@@ -10,7 +10,7 @@ set -euo pipefail
 run=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
      fonts-crosextra-carlito fonts-liberation2)
 test=(libgtest-dev libglib2.0-dev xvfb xauth x11-apps x11-utils netpbm openbox xdotool imagemagick xclip
-      tesseract-ocr tesseract-ocr-eng clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev)
 bench=(libbenchmark-dev libmuparser-dev)
 
 [ $# -gt 0 ] || set -- run

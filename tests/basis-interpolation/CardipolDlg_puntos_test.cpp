@@ -8,8 +8,9 @@ namespace
 {
 using NumeroDePuntos = PruebaCardipol;
 
-// Columns sized for a number with 15 decimals in the table's 12-point font,
-// and the table kept clear of every other control (it scrolls instead).
+// Columns sized for a number with 15 decimals in the table's 12-point font
+// where there is room; where there is not they share the room, both x and y in
+// sight side by side, and the table stays clear of every other control.
 void CompruebaColumnas(wxWindow* dlg, wxGrid* g)
 {
     const wxFont letra = g->GetDefaultCellFont();
@@ -17,12 +18,14 @@ void CompruebaColumnas(wxWindow* dlg, wxGrid* g)
     wxClientDC dc(g);
     dc.SetFont(letra);
     const int muestra = dc.GetTextExtent(wxT("0.000000000000000")).x;
-    for (int c = 0; c < 2; ++c)
-    {
-        SCOPED_TRACE(c);
-        EXPECT_GT(g->GetColSize(c), muestra);
-        EXPECT_LT(g->GetColSize(c), muestra + 30) << "sized to the sample, not wider";
-    }
+    const int derecha = dlg->FindWindow("WxButton7")->GetPosition().x;
+    const bool cabe = g->GetPosition().x + g->GetRowLabelSize() + 2 * (muestra + 30) <= derecha;
+    EXPECT_EQ(g->GetColSize(0), g->GetColSize(1));
+    if (cabe)
+        EXPECT_GT(g->GetColSize(0), muestra);
+    EXPECT_LT(g->GetColSize(0), muestra + 30) << "sized to the sample, not wider";
+    EXPECT_LE(g->GetRowLabelSize() + g->GetColSize(0) + g->GetColSize(1), g->GetClientSize().x)
+        << "y is out of sight";
     for (wxWindow* w : dlg->GetChildren())
         if (w != g && w->IsShown())
         {

@@ -22,3 +22,54 @@ caso_ejemplo() {
   clic $EVALUAR
   compara 4.7500000000 "$(lee_campo $RESULTADO)" "P(1.5)"
 }
+
+# Both columns of the point table side by side once the number is chosen,
+# and after typing into y.
+caso_columnas() {
+  tres_puntos
+  dos_columnas "the chosen table"
+  columna $TABLA 0 0 1 2
+  columna $TABLA 1 1 3 7
+  dos_columnas "the filled table"
+  local n
+  n=$(celdas 189 52 $cw 72 | awk '$3 > 0' | wc -l)
+  ((n >= 2)) || falla "only $n cell of row 1 shows its text"
+  echo "ok   x and y of row 1 both show"
+}
+# Both columns get the same width, so a column cut by the grid's edge or
+# scrolled out of view shows narrower than the other one.
+dos_columnas() {
+  local c
+  c=$(celdas 189 52 $cw 72 | awk '$2 - $1 >= 20 {w[++n] = $2 - $1}
+    END {print n + 0, w[1] + 0, w[2] + 0}')
+  read -r n w1 w2 <<<"$c"
+  ((n >= 2 && (w1 - w2) * (w1 - w2) <= 4)) || falla "$1 shows $n column(s) of cells, $w1 and $w2 pixels wide"
+  echo "ok   $1 shows x and y whole ($w1 and $w2 pixels)"
+}
+
+# The points typed with Tab between cells, row after row; Tab from the x to
+# evaluate at reaches "Evaluar".
+caso_rejilla() {
+  tres_puntos
+  a_celda $TABLA 0 0
+  local v
+  for v in 0 1 1 3 2 7; do escribe $v; teclas Tab; done
+  compara 1 "$(lee_celda $TABLA 1 0)" "x of point 2"
+  compara 7 "$(lee_celda $TABLA 2 1)" "y of point 3"
+  clic $CALCULAR
+  compara '1.0000*x^2+1.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial"
+  clic $X_EVAL; escribe 1.5
+  teclas Tab Return
+  compara 4.7500000000 "$(lee_campo $RESULTADO)" "P(1.5) after Tab to Evaluar"
+}
+
+# The list of bad cells shows its first cells.
+caso_explicacion() {
+  tres_puntos
+  clic $CALCULAR
+  acepta_caja Error
+  local t
+  t=$(muestra_inicio 346 368 150 30)
+  case $t in "(1,1) "*) echo "ok   the list \"$t\" shows its start" ;;
+    *) falla "the list of bad cells holds \"$t\"" ;; esac
+}

@@ -24,3 +24,36 @@ caso_ejemplo() {
   compara 2.0000 "$(lee_celda $LU_PT 1 0)" "L[2][1]"
   compara 2.0000 "$(lee_celda $LU_PT 2 2)" "U[3][3]"
 }
+
+# A typed with Tab between cells, row after row; Tab at its last cell leaves
+# for b.
+caso_rejilla() {
+  orden3
+  a_celda $A_PT 0 0
+  local v
+  for v in 2 1 1 4 3 3 8 7 9; do escribe $v; teclas Tab; done
+  for v in 4 10 24; do escribe $v; teclas Return; done
+  compara 2 "$(lee_celda $A_PT 0 0)" "A[1][1]"
+  compara 1 "$(lee_celda $A_PT 0 2)" "A[1][3]"
+  compara 4 "$(lee_celda $A_PT 1 0)" "A[2][1]"
+  compara 9 "$(lee_celda $A_PT 2 2)" "A[3][3]"
+  compara 24 "$(lee_celda $B_PT 2 0)" "b[3]"
+  clic $CALCULAR
+  compara 1.00000000 "$(lee_celda $X_PT 2 0)" "x[3]"
+}
+
+# The solution grid inside the window, each number whole.
+caso_solucion() {
+  caso_ejemplo
+  origen
+  ultima_celda_entera 780 318 $cw 336
+}
+
+caso_colores() {
+  espera "the disabled \"Error en:\" in grey" sin_color 374 0 72 26 maroon
+  echo "ok   disabled \"Error en:\" is grey"
+  clic $CALCULAR
+  acepta_caja Error
+  espera "the enabled \"Error en:\" in maroon" con_color 374 0 72 26 maroon
+  echo "ok   enabled \"Error en:\" is maroon"
+}

@@ -4,7 +4,7 @@
 # Sourced by run.sh; every helper fails the case through `falla`.
 
 E2E_ESPERA=${E2E_ESPERA:-60}   # bound of every wait for a window or a box
-xvfb_pid="" wm_pid="" prog_pid="" trabajo="" ventana="" 
+xvfb_pid="" wm_pid="" prog_pid="" trabajo="" ventana=""
 cx=0 cy=0                      # client origin of the program's window on the screen
 
 falla() {
@@ -51,10 +51,11 @@ inicia_pantalla() {
   [ -s "$trabajo/display" ] || falla "Xvfb gave no display"
   export DISPLAY=":$(head -n 1 "$trabajo/display")"
   unset WAYLAND_DISPLAY
-  # A caret that never blinks keeps screenshots of a field repeatable.
+  # An invisible caret keeps pictures of a field the same wherever the caret is.
   export XDG_CONFIG_HOME="$trabajo/config"
   mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
   printf '[Settings]\ngtk-cursor-blink=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+  printf '* { caret-color: transparent; }\n' >"$XDG_CONFIG_HOME/gtk-3.0/gtk.css"
   openbox >"$trabajo/openbox.log" 2>&1 &
   wm_pid=$!
   for ((i = 0; i < E2E_ESPERA * 10; i++)); do
@@ -67,14 +68,14 @@ inicia_pantalla() {
 
 # Polls COMMAND until it succeeds, at most E2E_ESPERA seconds.
 espera() {
-  local que=$1 i
+  local que=$1 fin=$((SECONDS + E2E_ESPERA))
   shift
-  for ((i = 0; i < E2E_ESPERA * 5; i++)); do
+  while :; do
     "$@" && return 0
     [ -n "$prog_pid" ] && ! kill -0 "$prog_pid" 2>/dev/null && falla "the program ended while waiting for $que"
+    ((SECONDS < fin)) || falla "waited $E2E_ESPERA s for $que"
     sleep 0.2
   done
-  falla "waited $E2E_ESPERA s for $que"
 }
 
 # Prints the ids of the viewable managed windows whose title is exactly $1.
@@ -225,4 +226,122 @@ columna() {
   shift 3
   a_celda "$x" "$y" 0 "$c"
   for v in "$@"; do escribe "$v"; teclas Return; done
+}
+
+# --- pixels
+# Prints "x y r g b" (client coordinates, 0-255) for each pixel of the client
+# rectangle x y w h of screenshot $1 (a fresh one when $1 is -).
+pixeles() {
+  local img=$1
+  [ "$img" = - ] && { img="$trabajo/p.png"; captura "$img"; }
+  convert "$img" -crop "${4}x${5}+$((cx + $2))+$((cy + $3))" +repage -depth 8 txt:- |
+    awk -v x0="$2" -v y0="$3" -F'[ ,:()]+' '/^[0-9]/ {print $1 + x0, $2 + y0, $3, $4, $5}'
+}
+# Counts the pixels of the client rectangle x y w h whose colour is clearly
+# $5: red, blue or maroon (dark red), as set on a label or button text.
+cuenta_color() {
+  pixeles - "$1" "$2" "$3" "$4" | awk -v c="$5" '
+    c == "red"    && $3 > 170 && $4 < 90 && $5 < 90 {n++}
+    c == "maroon" && $3 > 90 && $3 - $4 > 50 && $3 - $5 > 50 {n++}
+    c == "blue"   && $5 > 150 && $3 < 90 && $4 < 90 {n++}
+    END {print n + 0}'
+}
+# No pixel of the rectangle has colour $5 (a greyed text), or more than a few.
+sin_color() { [ "$(cuenta_color "$@")" -eq 0 ]; }
+con_color() { [ "$(cuenta_color "$@")" -gt 20 ]; }
+
+# The cells of a grid row as the screen shows them, along the band y0..y1
+# (inside one row) from x0 to x1: a cell is a run of pixel columns with white
+# in them between two columns of one colour over the whole band (grid lines,
+# labels, the dialog's background).  Prints "left right ink last" per cell:
+# the number of pixel columns with text in it and the rightmost of them.
+celdas() {
+  pixeles "${5:--}" "$1" "$2" $(($3 - $1)) $(($4 - $2)) | awk -v x0="$1" -v x1="$3" '
+    { k = $1; v = $3 "," $4 "," $5
+      if (!(k in primero)) primero[k] = v
+      else if (primero[k] != v) distinto[k] = 1
+      if (v == "255,255,255") blanco[k] = 1 }
+    END {
+      izq = -1
+      for (x = x0; x <= x1; x++) {
+        fin = x == x1 || (!(x in distinto) && primero[x] != "255,255,255")
+        if (fin) {
+          if (izq >= 0 && w > 0) print izq + 1, x, n, u
+          izq = x; n = 0; w = 0; u = -1
+        } else {
+          if (x in blanco) w = 1
+          if (x in distinto) { n++; u = x }
+        }
+      }
+    }'
+}
+
+# The field at client rectangle x y w h shows the start of its text: its
+# picture as the program left it equals the one after a click and Home.
+# Then prints the field's text.
+muestra_inicio() {
+  local x=$1 y=$2 w=$3 h=$4
+  recorta_ahora "$trabajo/antes.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
+  clic $((x + w / 2)) $((y + h / 2)); teclas Home
+  espera "the field at ($x, $y) to show its start" igual_ahora "$trabajo/antes.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
+  copia_foco
+}
+# The field at client rectangle x y w h shows its whole text: the same
+# picture with the caret at Home and at End (the caret is invisible).
+muestra_todo() {
+  local x=$1 y=$2 w=$3 h=$4
+  clic $((x + w / 2)) $((y + h / 2)); teclas End
+  sleep 0.3
+  recorta_ahora "$trabajo/fin.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
+  teclas Home
+  espera "the field at ($x, $y) to show all its text" igual_ahora "$trabajo/fin.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
+  copia_foco
+}
+recorta_ahora() { captura "$trabajo/ahora.png"; recorta "$trabajo/ahora.png" "$2" "$3" "$4" "$5" "$1"; }
+igual_ahora() {
+  recorta_ahora "$trabajo/otra.png" "$2" "$3" "$4" "$5"
+  [ "$(compare -metric AE "$1" "$trabajo/otra.png" null: 2>&1)" = 0 ]
+}
+# The last cell of a grid row (band y0..y1 from x0 to x1) lies inside the
+# window and its text is not cut at the cell's right edge.
+ultima_celda_entera() {
+  local c
+  c=$(celdas "$@" | tail -n 1)
+  [ -n "$c" ] || falla "no grid cells seen in the band $2..$4"
+  read -r izq der tinta ult <<<"$c"
+  ((der < $3)) || falla "the grid runs past the window's edge (its last cell ends at $der of $3)"
+  ((tinta > 0 && ult < der - 2)) || falla "the text of the cell $izq..$der is cut at its edge (ink up to $ult)"
+  echo "ok   the cell $izq..$der shows its whole text (ink up to $ult)"
+}
+
+# The one-line field whose left border is at client x $1 (band y $2..$3)
+# shows its whole text, also when it is disabled: the text ends before the
+# field's right padding, which matches the left one (the gap from the
+# border to the first ink).  The field's right border is the next column
+# of the left border's colour after the text.
+texto_entero() {
+  local x0=$1 y0=$2 y1=$3 r
+  r=$(pixeles - $((x0 - 2)) "$y0" 400 $((y1 - y0)) | awk -v x0="$x0" '
+    { k = $1; v = $3 "," $4 "," $5
+      if (!(k in primero)) primero[k] = v
+      else if (primero[k] != v) distinto[k] = 1 }
+    END {
+      borde = primero[x0]; pri = -1; ult = -1; der = -1
+      for (x = x0 + 1; x < x0 + 398; x++) {
+        if (x in distinto) { if (pri < 0) pri = x; ult = x }
+        else if (pri >= 0 && primero[x] == borde) { der = x; break }
+      }
+      print pri, ult, der, (pri < 0 || der < 0) ? "?" : (ult < der - (pri - x0)) ? "si" : "no"
+    }')
+  read -r pri ult der cabe <<<"$r"
+  echo "the field at x $x0 has ink from $pri to $ult and its right border at $der" >"$trabajo/campo"
+  [ "$cabe" = si ]
+}
+campo_entero() {
+  local fin=$((SECONDS + E2E_ESPERA))
+  until texto_entero "$@"; do
+    ((SECONDS < fin)) || falla "$(cat "$trabajo/campo"): its text is cut"
+    sleep 0.2
+  done
+  echo "ok   $(cat "$trabajo/campo")"
 }

@@ -25,3 +25,51 @@ caso_ejemplo() {
   clic $EVALUAR
   compara 6.2500000 "$(lee_campo $RESULTADO)" "P(2.5)"
 }
+
+tres_puntos() {
+  elige $PUNTOS 0
+  columna $X_PT 0 1 2 3
+  columna $Y_PT 0 1 4 9
+  clic $DIFERENCIAS
+  elige $AJUSTE 0
+  columna $I_PT 0 1 2 3
+  clic $POLINOMIO
+}
+
+# From the x to evaluate at, Tab reaches "Evaluar".
+caso_tab() {
+  tres_puntos
+  clic $X_EVAL; escribe 2.5
+  teclas Tab Return
+  compara 6.2500000 "$(lee_campo $RESULTADO)" "P(2.5) after Tab to Evaluar"
+}
+
+# Tab at the end of a row goes on to the next row's first cell, and from
+# the last x on to the y column beside it.
+caso_rejilla() {
+  elige $PUNTOS 0
+  a_celda $X_PT 0 0
+  escribe 1; teclas Tab; escribe 2; teclas Tab; escribe 3; teclas Tab
+  local v
+  for v in 1 4 9; do escribe $v; teclas Return; done
+  compara 1 "$(lee_celda $X_PT 0 0)" "x of point 1"
+  compara 2 "$(lee_celda $X_PT 1 0)" "x of point 2"
+  compara 3 "$(lee_celda $X_PT 2 0)" "x of point 3"
+  compara 9 "$(lee_celda $Y_PT 2 0)" "y of point 3"
+  clic $DIFERENCIAS
+  compara 1.0000000 "$(lee_celda $Y_PT 0 2)" "second difference"
+}
+
+# Coloured buttons and captions grey while disabled, coloured once enabled.
+caso_colores() {
+  espera "the disabled \"Nuevos Datos\" in grey" sin_color 652 402 124 26 red
+  espera "the disabled \"Polinomio\" in grey" sin_color 230 59 86 27 blue
+  espera "the disabled \"Error en:\" in grey" sin_color 570 352 70 26 red
+  echo "ok   disabled captions are grey"
+  elige $PUNTOS 0
+  columna $X_PT 0 1 2 3
+  columna $Y_PT 0 1 4 9
+  clic $DIFERENCIAS
+  espera "the enabled \"Nuevos Datos\" in red" con_color 652 402 124 26 red
+  echo "ok   enabled \"Nuevos Datos\" is red"
+}

@@ -26,3 +26,91 @@ caso_ejemplo() {
   compara 0.250000000 "$(lee_campo $S_S2)" "Simpson 1/3 even sum"
   compara 0.333333333 "$(lee_campo $S_RES)" "Simpson 1/3 result"
 }
+
+# The function, the three parameters and "Tabular" in reading order.
+caso_tab() {
+  clic $FUNCION; escribe 'x^2'
+  teclas Tab; escribe 0
+  teclas Tab; escribe 1
+  teclas Tab; escribe 0.25
+  compara 'x^2' "$(lee_campo $FUNCION)" "function"
+  compara 0 "$(lee_campo $DESDE)" "Desde"
+  compara 1 "$(lee_campo $HASTA)" "Hasta"
+  compara 0.25 "$(lee_campo $INCREMENTO)" "Incremento"
+  clic $INCREMENTO; teclas End Tab Return
+  clic $TRAPECIO
+  compara 0.343750000 "$(lee_campo $T_RES)" "trapezoid result after Tab to Tabular"
+}
+
+# A window of 838 x 570 opened in the middle of the 1280 x 1024 screen.
+caso_centrada() {
+  local l r t b ox oy ow oh
+  IFS=', ' read -r l r t b <<<"$(xprop -id "$ventana" _NET_FRAME_EXTENTS | sed 's/.*= *//')"
+  ox=$((cx - l)) oy=$((cy - t)) ow=$((cw + l + r)) oh=$((ch + t + b))
+  echo "window at ($ox, $oy), $ow x $oh"
+  local dx=$((ox + ow / 2 - 640)) dy=$((oy + oh / 2 - 512))
+  ((dx * dx <= 256 && dy * dy <= 256)) || falla "the window's centre is ($dx, $dy) away from the screen's"
+  echo "ok   centred within ($dx, $dy)"
+}
+
+ERROR_RECT="128 2 38 26"
+caso_colores() {
+  espera "the disabled \"Error:\" in grey" sin_color $ERROR_RECT red
+  echo "ok   disabled \"Error:\" is grey"
+  clic $FUNCION; escribe 'señ(x)'
+  clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  acepta_caja Error
+  espera "the enabled \"Error:\" in red" con_color $ERROR_RECT red
+  echo "ok   enabled \"Error:\" is red"
+}
+
+caso_explicacion() {
+  clic $FUNCION; escribe 'señ(x)'
+  clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  acepta_caja Error
+  local t
+  t=$(muestra_inicio 168 1 361 30)
+  case $t in 17.*) echo "ok   the explanation \"$t\" shows its start" ;;
+    *) falla "the explanation field holds \"$t\"" ;; esac
+}
+
+# f(x) of 100 and more in the table: the whole number shows in its cell.
+caso_tabla_legible() {
+  clic $FUNCION; escribe 'x+100'
+  clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  compara 100.000000000 "$(lee_celda 613 157 0 1)" "f(0)"
+  ultima_celda_entera 578 148 $cw 166
+}
+
+# The screenshot tool with a box open: the box's face is drawn, not black.
+caso_captura() {
+  clic $TABULAR
+  local id
+  id=$(espera_caja "Información")
+  local bx by bw bh
+  bx=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $NF}')
+  by=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $NF}')
+  bw=$(xwininfo -id "$id" | awk '/^ *Width:/ {print $NF}')
+  bh=$(xwininfo -id "$id" | awk '/^ *Height:/ {print $NF}')
+  bash "$raiz/tools/screenshot.sh" --screen "$trabajo/herramienta.png" >/dev/null || falla "the screenshot tool failed"
+  local media
+  media=$(convert "$trabajo/herramienta.png" -crop "${bw}x${bh}+${bx}+${by}" +repage -colorspace Gray -format '%[fx:mean]' info:)
+  awk -v m="$media" 'BEGIN {exit !(m > 0.5)}' || falla "the box is drawn dark (mean $media)"
+  echo "ok   the box is drawn (mean brightness $media)"
+  compara "Inserte una función" "$(texto_caja "Información")" "box text"
+}
+
+# In the n mode the derived Incremento 0.3333 shows whole in its field.
+caso_incremento_legible() {
+  clic $MODO_N
+  clic $FUNCION; escribe 'x^2'
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $N; escribe 3
+  clic $TABULAR
+  compara 3 "$(lee_campo $N)" "n"
+  campo_entero 144 96 110
+}

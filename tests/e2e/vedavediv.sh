@@ -81,3 +81,51 @@ caso_primera() {
   corchete 1 -1.5000 -1.2500
   clic $MAS; corchete 2 1.2500 1.5000
 }
+
+# The function and the three parameters in reading order, then "Calcular".
+caso_tab() {
+  clic $FUNCION; escribe 'x^2-2'
+  teclas Tab; escribe 1
+  teclas Tab; escribe 2
+  teclas Tab; escribe 0.001
+  compara 'x^2-2' "$(lee_campo $FUNCION)" "function"
+  compara 1 "$(lee_campo $X1)" "X1"
+  compara 2 "$(lee_campo $X2)" "X2"
+  compara 0.001 "$(lee_campo $EMP)" "EMP"
+  clic $EMP; teclas End Tab Return
+  compara 1.41503906250 "$(lee_campo $RAIZ)" "root after Tab to Calcular"
+}
+
+ERROR_RECT="362 52 130 26" OTRO_RECT="701 246 86 26"
+caso_colores() {
+  espera "the disabled \"Error de sintaxis:\" in grey" sin_color $ERROR_RECT red
+  echo "ok   disabled \"Error de sintaxis:\" is grey"
+  clic $ANALIZAR
+  espera "the disabled \"Otro Valor\" in grey" sin_color $OTRO_RECT blue
+  echo "ok   disabled \"Otro Valor\" is grey"
+  clic $FUNCION; escribe 'x^2-2'
+  clic 740 112; escribe 3
+  clic 739 149
+  compara 7.0000000000 "$(lee_campo 752 217)" "f(3)"
+  espera "the enabled \"Otro Valor\" in blue" con_color $OTRO_RECT blue
+  echo "ok   enabled \"Otro Valor\" is blue"
+}
+
+# The error column with 9 decimals, and a bracket number of two digits.
+caso_legible() {
+  biseccion
+  compara 0.000976562 "$(lee_celda $CELDA1 9 7)" "row 10 error"
+  ultima_celda_entera 15 370 $cw 388
+  paso "thirteen brackets of sen(x) on [0, 40]"
+  clic $FUNCION; teclas ctrl+a; escribe 'sen(x)'
+  clic $ANALIZAR
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 40
+  clic $INCREMENTO; escribe 0.5
+  clic $TABULAR
+  clic $BUSCAR
+  compara 13 "$(lee_campo $CUENTA)" "brackets found"
+  local i
+  for ((i = 0; i < 10; i++)); do clic $MAS; done
+  compara 10 "$(muestra_todo 771 446 30 30)" "bracket number, shown whole"
+}
