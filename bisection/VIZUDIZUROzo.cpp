@@ -1,8 +1,11 @@
 #include "VIZUDIZUROzo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+
+#include <wx/dcclient.h>
 
 #include "Creditos.h"
 #include "Evaluar.h"
@@ -226,6 +229,14 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxEdit10->Show(false);
     WxEdit10->Enable(false);
     WxEdit10->SetFont(FuenteNormal());
+    // At 30 pixels bracket 10 reads "l1": room for the three digits of 200, the
+    // most the spin reaches, beside the entry's frame and padding (25 pixels,
+    // which GTK reports only once the entry is shown).
+    {
+        wxClientDC dc(WxEdit10);
+        dc.SetFont(FuenteNormal());
+        WxEdit10->SetSize(wxSize(std::max(30, dc.GetTextExtent(wxT("200")).x + 25), 30));
+    }
 
     WxSpinButton1 = new wxSpinButton(this, ID_WXSPINBUTTON1, wxPoint(693, 316), wxSize(100, 37), wxSP_HORIZONTAL, _(L"WxSpinButton1"));
     WxSpinButton1->Show(false);
@@ -318,6 +329,16 @@ void VIZUDIZUROzo::CreateGUIControls()
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(15, 117), wxSize(625, 280), wxWANTS_CHARS);
     CreaGrid(WxGrid1, 10, 8, 75, 25, FuenteNormal());
+    // At 75 pixels the error, written with 9 decimals, loses its last digits:
+    // that column, and the grid with it, widen just enough; X1 of the panel
+    // below its corner moves aside as much.
+    {
+        const int error = std::max(75, AnchoEnCelda(WxGrid1, FormatoNumero(0.5, 9)) + 6);
+        WxGrid1->SetColSize(7, error);
+        WxGrid1->SetSize(wxSize(25 + 7 * 75 + error, 280));
+        const int libre = WxGrid1->GetRect().GetRight() + 3;
+        WxEdit8->Move(std::max(651, libre), 383);
+    }
 
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Calcular"), wxPoint(498, 26), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton1"));
     WxButton1->SetFont(FuenteNormal());

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
@@ -264,6 +265,13 @@ void AcotaGrid(wxGrid* grid, int derecha, int abajo)
         // Fit switched the scroll bars off; the grid works them out again.
         grid->ForceRefresh();
     }
+}
+
+int AnchoEnCelda(wxGrid* grid, const wxString& texto)
+{
+    wxClientDC dc(grid->GetGridWindow());
+    dc.SetFont(grid->GetDefaultCellFont());
+    return dc.GetTextExtent(texto).x;
 }
 
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,

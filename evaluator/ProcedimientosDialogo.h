@@ -124,6 +124,9 @@ struct CeldasMuestra
 // room (taller by a scroll bar when cut in width), it scrolls over the rest.
 void AcotaGrid(wxGrid* grid, int derecha, int abajo);
 
+// The width of a text in the grid's cell font, as its cells draw it.
+int AnchoEnCelda(wxGrid* grid, const wxString& texto);
+
 // Writes 0.0 at the precision into the given cells, auto-sizes each grid,
 // calls entreAjusteYBorrado (for example the dialog's Fit), then clears the cells.
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <wx/dcclient.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 
@@ -278,6 +279,13 @@ void SumareaDlg::CreateGUIControls()
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(578, 120), wxSize(225, 375), wxWANTS_CHARS);
     CreaGrid(WxGrid1, 14, 2, 100, 25, estandar);
+    // At 100 pixels f(x) from 100 up loses its last decimal: the value column,
+    // and the grid with it, widen just enough for three digits and a sign.
+    {
+        const int valor = std::max(100, AnchoEnCelda(WxGrid1, FormatoNumero(-999.999999999, 9)) + 8);
+        WxGrid1->SetColSize(1, valor);
+        WxGrid1->SetSize(wxSize(25 + 100 + valor, 375));
+    }
 
     struct Rotulo
     {
@@ -303,6 +311,15 @@ void SumareaDlg::CreateGUIControls()
     WxEdit4 = new wxTextCtrl(this, ID_WXEDIT4, wxT(""), wxPoint(144, 88), wxSize(60, 30), 0, wxDefaultValidator,
                              _("WxEdit4"));
     WxEdit4->SetFont(estandar);
+    // At 60 pixels a derived increment such as 0.3333 shows half its last digit.
+    {
+        wxClientDC dc(WxEdit4);
+        dc.SetFont(estandar);
+        const int texto = dc.GetTextExtent(FormatoNumero(1.0 / 3, 4)).x;
+        // the entry's frame and padding, which GTK reports only once it is shown
+        const int marco = 25;
+        WxEdit4->SetSize(wxSize(std::max(60, texto + marco), 30));
+    }
 
     WxEdit3 = new wxTextCtrl(this, ID_WXEDIT3, wxT(""), wxPoint(76, 88), wxSize(60, 30), 0, wxDefaultValidator,
                              _("WxEdit3"));
