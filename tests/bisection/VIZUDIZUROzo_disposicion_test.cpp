@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "Ayuda.h"
+#include "Disposicion.h"
 
 namespace
 {
@@ -91,18 +92,8 @@ using Disposicion = PruebaVedavediv;
 
 TEST_F(Disposicion, EveryControlInCreationOrder)
 {
-    const wxWindowList& hijos = dlg->GetChildren();
-    ASSERT_EQ(hijos.size(), std::size(kControles));
-    size_t i = 0;
-    for (wxWindow* w : hijos)
-    {
-        const CasoControl& c = kControles[i++];
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(w->GetId(), c.id);
-        EXPECT_EQ(w->GetName(), c.nombre);
+    RecorreControles(dlg, kControles, [](wxWindow* w, const CasoControl& c) {
         EXPECT_EQ(w->GetPosition(), c.pos);
-        EXPECT_EQ(w->IsShown(), c.visible);
-        EXPECT_EQ(w->IsEnabled(), c.habilitado);
         if (c.tam != wxDefaultSize)
         {
             EXPECT_EQ(w->GetSize(), c.tam);
@@ -168,7 +159,7 @@ TEST_F(Disposicion, EveryControlInCreationOrder)
             EXPECT_EQ(f.GetWeight(), c.letra == CursivaNegrita ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
             EXPECT_FALSE(f.GetUnderlined());
         }
-    }
+    });
 }
 
 TEST_F(Disposicion, GridsAndSpinButton)
