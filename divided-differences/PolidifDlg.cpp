@@ -1,5 +1,6 @@
 #include "PolidifDlg.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -400,15 +401,11 @@ void PolidifDlg::WxButton9Click0(wxCommandEvent& WXUNUSED(event))
 // "Tabular": the polynomial from Desde to Hasta by Incremento.
 void PolidifDlg::WxButton11Click0(wxCommandEvent& WXUNUSED(event))
 {
-    int primero = 0;
-    int filas = 0;
-    if (!VerificaIndices(primero, filas))
-        return;
     Evaluar ev;
-    if (!VerificaCeldasAjuste(ev, primero, filas))
+    const std::optional<std::vector<double>> ajuste = PolinomioAjuste(ev, false);
+    if (!ajuste)
         return;
-    EstadosPolinomio(false);
-    const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
+    const std::vector<double>& P = *ajuste;
 
     WxGrid4->ClearGrid();
 
@@ -468,15 +465,11 @@ void PolidifDlg::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
 // "Evaluar": the polynomial at x.
 void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 {
-    int primero = 0;
-    int filas = 0;
-    if (!VerificaIndices(primero, filas))
-        return;
     Evaluar ev;
-    if (!VerificaCeldasAjuste(ev, primero, filas))
+    const std::optional<std::vector<double>> ajuste = PolinomioAjuste(ev, false);
+    if (!ajuste)
         return;
-    EstadosPolinomio(false);
-    const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
+    const std::vector<double>& P = *ajuste;
 
     Evaluar evX;
     if (!RevisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
@@ -726,19 +719,24 @@ std::vector<double> PolidifDlg::ConstruyePolinomio(Evaluar& ev, int primero, int
     return PolinomioExpandido(x, y);
 }
 
-void PolidifDlg::MuestraPolinomio()
+std::optional<std::vector<double>> PolidifDlg::PolinomioAjuste(Evaluar& ev, bool desdePolinomio)
 {
     int primero = 0;
     int filas = 0;
+    if (!VerificaIndices(primero, filas) || !VerificaCeldasAjuste(ev, primero, filas))
+        return std::nullopt;
+    EstadosPolinomio(desdePolinomio);
+    return ConstruyePolinomio(ev, primero, filas);
+}
+
+void PolidifDlg::MuestraPolinomio()
+{
     Evaluar ev;
-    if (!VerificaIndices(primero, filas))
+    const std::optional<std::vector<double>> P = PolinomioAjuste(ev, true);
+    if (!P)
         return;
-    if (!VerificaCeldasAjuste(ev, primero, filas))
-        return;
-    EstadosPolinomio(true);
-    const std::vector<double> P = ConstruyePolinomio(ev, primero, filas);
     const int decimales = DecimalesElegidos(WxChoice3, 2);
-    TextoPolinomio(WxEdit1, P, filas - 1, decimales);
+    TextoPolinomio(WxEdit1, *P, static_cast<int>(P->size()) - 1, decimales);
     WxButton10->Enable(true);
 }
 

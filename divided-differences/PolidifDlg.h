@@ -1,6 +1,7 @@
 #ifndef POLIDIF_DLG_H
 #define POLIDIF_DLG_H
 
+#include <optional>
 #include <vector>
 
 #include <wx/button.h>
@@ -162,6 +163,9 @@ private:
     void EstadosPolinomio(bool desdePolinomio);
     // P[0..filas-1] of the polynomial through the run.
     std::vector<double> ConstruyePolinomio(Evaluar& ev, int primero, int filas);
+    // The steps before every use of the polynomial: the run, its cells, the control
+    // states; the polynomial, or nothing when refused (its boxes shown).
+    std::optional<std::vector<double>> PolinomioAjuste(Evaluar& ev, bool desdePolinomio);
     // "Polinomio" and the decimal choice share every step.
     void MuestraPolinomio();
     // What "Nuevo Polinomio" and "Nuevos Datos" share: no polynomial, no

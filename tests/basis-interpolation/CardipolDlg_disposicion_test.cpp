@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "CardipolPrueba.h"
+#include "Disposicion.h"
 
 #ifdef __WXGTK3__
 #include <gtk/gtk.h>
@@ -115,24 +116,13 @@ void CompruebaLetra(const wxFont& f, Letra letra)
 
 TEST_F(Disposicion, CadaControlEnSuSitio)
 {
-    const wxWindowList& hijos = dlg->GetChildren();
-    ASSERT_EQ(hijos.size(), sizeof kControles / sizeof kControles[0]);
-    // by window id: the children come in keyboard order, not in creation order
-    for (const CasoControl& c : kControles)
-    {
-        SCOPED_TRACE(c.nombre);
-        SCOPED_TRACE(c.id);
-        wxWindow* w = dlg->FindWindow(c.id);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->GetName(), wxString(c.nombre));
+    RecorreControles(dlg, kControles, [](wxWindow* w, const CasoControl& c) {
         EXPECT_TRUE(ClaseEsperada(w, c.clase));
         EXPECT_EQ(w->GetPosition(), wxPoint(c.x, c.y));
         if (c.ancho > 0)
         {
             EXPECT_EQ(w->GetSize(), wxSize(c.ancho, c.alto));
         }
-        EXPECT_EQ(w->IsThisEnabled(), c.habilitado);
-        EXPECT_EQ(w->IsShown(), c.visible);
         if (c.color.IsOk())
         {
             EXPECT_EQ(w->GetForegroundColour(), c.color);
@@ -142,7 +132,7 @@ TEST_F(Disposicion, CadaControlEnSuSitio)
             EXPECT_EQ(w->GetLabel(), wxString::FromUTF8(c.etiqueta));
         }
         CompruebaLetra(w->GetFont(), c.letra);
-    }
+    });
 }
 
 TEST_F(Disposicion, MarcoDelDialogo)

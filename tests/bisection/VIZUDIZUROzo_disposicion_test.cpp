@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "Ayuda.h"
+#include "Disposicion.h"
 
 namespace
 {
@@ -95,19 +96,8 @@ using Disposicion = PruebaVedavediv;
 
 TEST_F(Disposicion, EveryControlInCreationOrder)
 {
-    const wxWindowList& hijos = dlg->GetChildren();
-    ASSERT_EQ(hijos.size(), std::size(kControles));
-    // by window id: the children come in keyboard order, not in creation order
-    for (const CasoControl& c : kControles)
-    {
-        wxWindow* w = dlg->FindWindow(c.id);
-        ASSERT_NE(w, nullptr) << c.id;
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(w->GetId(), c.id);
-        EXPECT_EQ(w->GetName(), c.nombre);
+    RecorreControles(dlg, kControles, [](wxWindow* w, const CasoControl& c) {
         EXPECT_EQ(w->GetPosition(), c.pos);
-        EXPECT_EQ(w->IsShown(), c.visible);
-        EXPECT_EQ(w->IsEnabled(), c.habilitado);
         if (c.tam != wxDefaultSize)
         {
             EXPECT_EQ(w->GetSize(), c.tam);
@@ -173,7 +163,7 @@ TEST_F(Disposicion, EveryControlInCreationOrder)
             EXPECT_EQ(f.GetWeight(), c.letra == CursivaNegrita ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
             EXPECT_FALSE(f.GetUnderlined());
         }
-    }
+    });
 }
 
 TEST_F(Disposicion, GridsAndSpinButton)

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "Creditos.h"
+#include "Disposicion.h"
 #include "PolidifPrueba.h"
 
 namespace
@@ -112,13 +113,7 @@ void CompruebaFuente(const wxFont& f, FuenteEsperada e)
 // Every control where it was drawn, with its name, label, state, colour and font.
 TEST_F(PruebaPolidif, CadaControlEnSuSitio)
 {
-    for (const CasoControl& c : kControles)
-    {
-        SCOPED_TRACE(c.id);
-        wxWindow* w = dlg->FindWindow(c.id);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->GetName(), U(c.nombre));
-        EXPECT_EQ(w->GetParent(), dlg);
+    RecorreControles(dlg, kControles, [](wxWindow* w, const CasoControl& c) {
         switch (c.clase)
         {
         case Texto_: EXPECT_NE(dynamic_cast<wxStaticText*>(w), nullptr); break;
@@ -145,14 +140,12 @@ TEST_F(PruebaPolidif, CadaControlEnSuSitio)
             EXPECT_GE(w->GetSize().x, texto.x);
             EXPECT_GE(w->GetSize().y, texto.y);
         }
-        EXPECT_EQ(w->IsThisEnabled(), c.habilitado);
-        EXPECT_EQ(w->IsShown(), c.visible);
         if (c.color.IsOk())
         {
             EXPECT_EQ(w->GetForegroundColour(), c.color);
         }
         CompruebaFuente(w->GetFont(), c.fuente);
-    }
+    }, [](wxWindow* w) { return dynamic_cast<wxGrid*>(w) != nullptr; });  // the grids have a suite of their own
 }
 
 TEST_F(PruebaPolidif, CreditoEImagenes)

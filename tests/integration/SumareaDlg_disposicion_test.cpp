@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "Creditos.h"
+#include "Disposicion.h"
 #include "Sumarea_comun.h"
 
 using namespace sumarea;
@@ -131,16 +132,7 @@ class SumareaDisposicion : public PruebaSumarea
 // Every control at its place, in creation order, with its id, class, label and start state.
 TEST_F(SumareaDisposicion, ControlesEnOrdenDeCreacion)
 {
-    const wxWindowList& hijos = dlg->GetChildren();
-    ASSERT_EQ(hijos.size(), std::size(kControles));
-    // by window id: the children come in keyboard order, not in creation order
-    for (const CasoControl& c : kControles)
-    {
-        wxWindow* w = dlg->FindWindow(c.id);
-        ASSERT_NE(w, nullptr) << c.nombre;
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(w->GetName(), c.nombre);
-        EXPECT_EQ(w->GetId(), c.id);
+    RecorreControles(dlg, kControles, [](wxWindow* w, const CasoControl& c) {
         EXPECT_TRUE(EsDeClase(w, c.clase));
         EXPECT_EQ(w->GetPosition(), c.posicion);
         if (c.clase == kRadio)
@@ -161,9 +153,7 @@ TEST_F(SumareaDisposicion, ControlesEnOrdenDeCreacion)
             else
                 EXPECT_EQ(w->GetLabel(), U(c.rotulo));
         }
-        EXPECT_EQ(w->IsThisEnabled(), c.habilitado);
-        EXPECT_EQ(w->IsShown(), c.visible);
-    }
+    });
 }
 
 // The standard font everywhere (10 pt in the explanation field), colours and unclipped labels.

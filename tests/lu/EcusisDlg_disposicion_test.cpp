@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "Creditos.h"
+#include "Disposicion.h"
 #include "EcusisPrueba.h"
 
 using namespace ecusis;
@@ -111,15 +112,7 @@ class Disposicion : public Prueba
 
 TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
 {
-    const wxWindowList& hijos = dlg->GetChildren();
-    ASSERT_EQ(hijos.size(), sizeof casos / sizeof casos[0]);
-    // by window id: the children come in keyboard order, not in creation order
-    for (const CasoControl& c : casos)
-    {
-        SCOPED_TRACE(::testing::Message() << "id " << c.id << " " << c.nombre);
-        wxWindow* w = dlg->FindWindow(c.id);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->GetName(), U(c.nombre));
+    RecorreControles(dlg, casos, [](wxWindow* w, const CasoControl& c) {
         if (c.x >= 0)
         {
             EXPECT_EQ(w->GetPosition(), wxPoint(c.x, c.y));
@@ -128,8 +121,6 @@ TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
         {
             EXPECT_EQ(w->GetSize(), wxSize(c.ancho, c.alto));
         }
-        EXPECT_EQ(w->IsThisEnabled(), c.habilitado);
-        EXPECT_EQ(w->IsShown(), c.visible);
         CompruebaLetra(w->GetFont(), c.letra);
         if (c.color.IsOk())
         {
@@ -202,7 +193,7 @@ TEST_F(Disposicion, ControlesEnOrdenDeCreacion)
             break;
         }
         }
-    }
+    });
 }
 
 // Five empty grids at order 2, each column as wide as 0.000000 needs.
