@@ -1,8 +1,11 @@
 #include "VIZUDIZUROzo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <wx/dcclient.h>
 
 #include "Creditos.h"
 
@@ -224,6 +227,14 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxEdit10->Show(false);
     WxEdit10->Enable(false);
     WxEdit10->SetFont(FuenteNormal());
+    // At 30 pixels bracket 10 reads "l1": room for the three digits of 200, the
+    // most the spin reaches, beside the entry's frame and padding (25 pixels,
+    // which GTK reports only once the entry is shown).
+    {
+        wxClientDC dc(WxEdit10);
+        dc.SetFont(FuenteNormal());
+        WxEdit10->SetSize(wxSize(std::max(30, dc.GetTextExtent(wxT("200")).x + 25), 30));
+    }
 
     WxSpinButton1 = new wxSpinButton(this, ID_WXSPINBUTTON1, wxPoint(693, 316), wxSize(100, 37), wxSP_HORIZONTAL, _(L"WxSpinButton1"));
     WxSpinButton1->Show(false);
@@ -327,6 +338,18 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(10, 8, wxGrid::wxGridSelectCells);
+    // At 75 pixels the error, written with 9 decimals, loses its last digits:
+    // that column, and the grid with it, widen just enough; X1 of the panel
+    // below its corner moves aside as much.
+    {
+        wxClientDC dc(WxGrid1->GetGridWindow());
+        dc.SetFont(WxGrid1->GetDefaultCellFont());
+        const int error = std::max(75, dc.GetTextExtent(FormatoNumero(0.5, 9)).x + 6);
+        WxGrid1->SetColSize(7, error);
+        WxGrid1->SetSize(wxSize(25 + 7 * 75 + error, 280));
+        const int libre = WxGrid1->GetRect().GetRight() + 3;
+        WxEdit8->Move(std::max(651, libre), 383);
+    }
     WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Calcular"), wxPoint(498, 26), wxSize(100, 30), 0, wxDefaultValidator, _(L"WxButton1"));

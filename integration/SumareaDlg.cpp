@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <wx/dcclient.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 
@@ -281,6 +282,15 @@ void SumareaDlg::CreateGUIControls()
     WxGrid1->SetRowLabelSize(25);
     WxGrid1->SetColLabelSize(25);
     WxGrid1->CreateGrid(14, 2, wxGrid::wxGridSelectCells);
+    // At 100 pixels f(x) from 100 up loses its last decimal: the value column,
+    // and the grid with it, widen just enough for three digits and a sign.
+    {
+        wxClientDC dc(WxGrid1->GetGridWindow());
+        dc.SetFont(WxGrid1->GetDefaultCellFont());
+        const int valor = std::max(100, dc.GetTextExtent(FormatoNumero(-999.999999999, 9)).x + 8);
+        WxGrid1->SetColSize(1, valor);
+        WxGrid1->SetSize(wxSize(25 + 100 + valor, 375));
+    }
     WxGrid1->SetTabBehaviour(wxGrid::Tab_Wrap);
 
     struct Rotulo
@@ -307,6 +317,15 @@ void SumareaDlg::CreateGUIControls()
     WxEdit4 = new wxTextCtrl(this, ID_WXEDIT4, wxT(""), wxPoint(144, 88), wxSize(60, 30), 0, wxDefaultValidator,
                              _("WxEdit4"));
     WxEdit4->SetFont(estandar);
+    // At 60 pixels a derived increment such as 0.3333 shows half its last digit.
+    {
+        wxClientDC dc(WxEdit4);
+        dc.SetFont(estandar);
+        const int texto = dc.GetTextExtent(FormatoNumero(1.0 / 3, 4)).x;
+        // the entry's frame and padding, which GTK reports only once it is shown
+        const int marco = 25;
+        WxEdit4->SetSize(wxSize(std::max(60, texto + marco), 30));
+    }
 
     WxEdit3 = new wxTextCtrl(this, ID_WXEDIT3, wxT(""), wxPoint(76, 88), wxSize(60, 30), 0, wxDefaultValidator,
                              _("WxEdit3"));

@@ -2,6 +2,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/iconbndl.h>
@@ -58,10 +59,12 @@ const CasoControl kControles[] = {
     {1034, "WxStaticText7", Texto_, "Siguiente", {765, 352}, wxDefaultSize, Normal, "Arial", kSin, false, false},
     {1033, "WxStaticText6", Texto_, "Anterior", {666, 356}, wxDefaultSize, Normal, "Arial", kSin, false, false},
     {1032, "WxEdit11", Campo, "", {881, 427}, {90, 30}, Normal, "Arial", kSin, false, false},
-    {1031, "WxEdit10", Campo, "", {771, 446}, {30, 30}, Normal, "Arial", kSin, false, false},
+    // widened for bracket numbers up to 200 (was 30 x 30)
+    {1031, "WxEdit10", Campo, "", {771, 446}, {49, 30}, Normal, "Arial", kSin, false, false},
     {1030, "WxSpinButton1", Giro, nullptr, {693, 316}, {100, 37}, Ninguna, nullptr, kSin, false, false},
     {1029, "WxEdit9", Campo, "", {753, 383}, {90, 30}, Normal, "Arial", kSin, false, false},
-    {1028, "WxEdit8", Campo, "", {651, 383}, {90, 30}, Normal, "Arial", kSin, false, false},
+    // moved aside for the widened iteration grid (was at 651, 383)
+    {1028, "WxEdit8", Campo, "", {657, 383}, {90, 30}, Normal, "Arial", kSin, false, false},
     {1026, "WxButton6", Boton, "Buscar Raices", {690, 280}, {109, 30}, Normal, "Arial", kSin, false, false},
     {1025, "WxButton2", Boton, "Tabular", {787, 26}, {60, 30}, Normal, "Arial", kSin, false, true},
     {1024, "WxEdit7", Campo, "", {728, 26}, {55, 30}, Normal, "Arial", kSin, false, true},
@@ -82,7 +85,8 @@ const CasoControl kControles[] = {
     {1006, "WxEdit4", Campo, "", {160, 82}, {60, 30}, Normal, "Arial", kSin, true, true},
     {1005, "WxEdit3", Campo, "", {94, 82}, {60, 30}, Normal, "Arial", kSin, true, true},
     {1004, "WxEdit2", Campo, "", {22, 82}, {60, 30}, Normal, "Arial", kSin, true, true},
-    {1003, "grid", Rejilla, nullptr, {15, 117}, {625, 280}, Normal, "Arial", kSin, true, true},
+    // widened for the 9-decimal error column (was 625 x 280)
+    {1003, "grid", Rejilla, nullptr, {15, 117}, {640, 280}, Normal, "Arial", kSin, true, true},
     {1002, "WxButton1", Boton, "Calcular", {498, 26}, {100, 30}, Normal, "Arial", kSin, true, true},
     {1001, "WxEdit1", Campo, "", {8, 23}, {479, 30}, Normal, "Arial", wxColour(0, 0, 255), true, true},
 };
@@ -224,9 +228,9 @@ TEST_F(Disposicion, WindowFitsTheBisectionArea)
     EXPECT_TRUE(dlg->HasFlag(wxCLOSE_BOX));
     EXPECT_TRUE(dlg->HasFlag(wxDIALOG_NO_PARENT));
 
-    // the client area ends with "Cerrar" and the iteration grid at 640, and the
-    // lowest picture at 507: the hidden panel takes no room
-    EXPECT_EQ(dlg->GetClientSize(), wxSize(640, 507));
+    // the client area ends with the iteration grid at 655, and the lowest
+    // picture at 507: the hidden panel takes no room
+    EXPECT_EQ(dlg->GetClientSize(), wxSize(655, 507));
     wxRect visibles;
     for (wxWindow* w : dlg->GetChildren())
         if (w->IsShown())
@@ -268,5 +272,16 @@ TEST_F(Disposicion, ColorPropioSoloActivo)
 {
     CompruebaGrisCuandoInactivo(dlg, "WxStaticText18", wxColour(255, 0, 0));
     CompruebaGrisCuandoInactivo(dlg, "WxButton8", wxColour(0, 0, 255));
+}
+// What the program writes fits where it writes it: the error with 9 decimals in
+// its column, a bracket number up to 200 in its field.
+TEST_F(Disposicion, LoQueEscribeCabe)
+{
+    wxGrid* g = Iteraciones();
+    wxClientDC dc(g->GetGridWindow());
+    dc.SetFont(g->GetDefaultCellFont());
+    EXPECT_GT(g->GetColSize(7), dc.GetTextExtent("0.500000000").x + 2);
+    auto* numero = Control<wxTextCtrl>(dlg, "WxEdit10");
+    EXPECT_LE(numero->GetSizeFromTextSize(numero->GetTextExtent("200").x).x, numero->GetSize().x);
 }
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(Evaluacion, NuevosDatosBringsBackTheStartingState)
     EXPECT_TRUE(cajas.cajas().empty());
     // the dialog shrinks back to the bisection area
     EXPECT_EQ(dlg->GetClientSize(), inicial);
-    EXPECT_EQ(dlg->GetClientSize(), wxSize(640, 507));
+    EXPECT_EQ(dlg->GetClientSize(), wxSize(655, 507));
     // every field empty; the panel hidden; the states of creation
     for (int i = 1; i <= 15; ++i)
         EXPECT_EQ(Texto(dlg, wxString::Format("WxEdit%d", i)), "") << i;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/iconbndl.h>
 #include <wx/statbmp.h>
@@ -85,11 +86,13 @@ const CasoControl kControles[] = {
     {"WxEdit6", 1014, kTexto, "", {130, 434}, {150, 30}, false, true},
     {"WxButton3", 1013, kBoton, "Simpson 1/3", {5, 303}, {90, 30}, false, true},
     {"WxEdit5", 1012, kTexto, "", {131, 272}, {150, 30}, false, true},
-    {"grid", 1011, kRejilla, nullptr, {578, 120}, {225, 375}, true, true},
+    // widened for f(x) from 100 up (was 225 x 375)
+    {"grid", 1011, kRejilla, nullptr, {578, 120}, {238, 375}, true, true},
     {"WxStaticText4", 1010, kEtiqueta, "Incremento", {143, 63}, wxDefaultSize, true, true},
     {"WxStaticText3", 1009, kEtiqueta, "Hasta", {85, 63}, wxDefaultSize, true, true},
     {"WxStaticText2", 1008, kEtiqueta, "Desde", {16, 63}, wxDefaultSize, true, true},
-    {"WxEdit4", 1007, kTexto, "", {144, 88}, {60, 30}, true, true},
+    // widened for a derived increment such as 0.3333 (was 60 x 30)
+    {"WxEdit4", 1007, kTexto, "", {144, 88}, {69, 30}, true, true},
     {"WxEdit3", 1006, kTexto, "", {76, 88}, {60, 30}, true, true},
     {"WxEdit2", 1005, kTexto, "", {8, 88}, {61, 30}, true, true},              // one pixel wider
     {"WxEdit1", 1004, kTexto, "", {5, 35}, {523, 30}, true, true},
@@ -223,14 +226,18 @@ TEST_F(SumareaDisposicion, MarcoYModosIniciales)
     EXPECT_EQ(Paneles(dlg), "000");
 }
 
-// 14 x 2 cells of 100 x 25 with 25-pixel labels, default titles, editable.
+// 14 x 2 cells of 100 x 25 (the value column wide enough for f(x) up to
+// -999.999999999) with 25-pixel labels, default titles, editable.
 TEST_F(SumareaDisposicion, Rejilla)
 {
     wxGrid* g = Rejilla();
     EXPECT_EQ(g->GetNumberRows(), 14);
     EXPECT_EQ(g->GetNumberCols(), 2);
     EXPECT_EQ(g->GetColSize(0), 100);
-    EXPECT_EQ(g->GetColSize(1), 100);
+    wxClientDC dc(g->GetGridWindow());
+    dc.SetFont(g->GetDefaultCellFont());
+    EXPECT_GT(g->GetColSize(1), dc.GetTextExtent("-999.999999999").x);
+    EXPECT_EQ(g->GetSize().x, 25 + 100 + g->GetColSize(1));
     EXPECT_EQ(g->GetRowSize(13), 25);
     EXPECT_EQ(g->GetRowLabelSize(), 25);
     EXPECT_EQ(g->GetColLabelSize(), 25);
@@ -295,4 +302,11 @@ TEST_F(SumareaDisposicion, CierreDeVentana)
 TEST_F(SumareaDisposicion, ColorPropioSoloActivo)
 {
     CompruebaGrisCuandoInactivo(dlg, "WxStaticText21", wxColour(255, 0, 0));
+}
+
+// What the program writes into Incremento fits the field at the font in use.
+TEST_F(SumareaDisposicion, IncrementoDerivadoCabe)
+{
+    auto* campo = Control<wxTextCtrl>(dlg, "WxEdit4");
+    EXPECT_LE(campo->GetSizeFromTextSize(campo->GetTextExtent("0.3333").x).x, campo->GetSize().x);
 }
