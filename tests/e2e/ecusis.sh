@@ -46,7 +46,7 @@ caso_rejilla() {
 caso_solucion() {
   caso_ejemplo
   origen
-  ultima_celda_entera 780 318 $cw 336
+  ultima_celda_entera 780 317 $cw 331
 }
 
 caso_colores() {

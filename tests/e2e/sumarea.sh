@@ -27,7 +27,7 @@ caso_ejemplo() {
   compara 0.333333333 "$(lee_campo $S_RES)" "Simpson 1/3 result"
 }
 
-# The function, the three parameters and "Tabular" in reading order.
+# The function, the three parameters, the step mode and "Tabular" in reading order.
 caso_tab() {
   clic $FUNCION; escribe 'x^2'
   teclas Tab; escribe 0
@@ -37,7 +37,8 @@ caso_tab() {
   compara 0 "$(lee_campo $DESDE)" "Desde"
   compara 1 "$(lee_campo $HASTA)" "Hasta"
   compara 0.25 "$(lee_campo $INCREMENTO)" "Incremento"
-  clic $INCREMENTO; teclas End Tab Return
+  # The step-mode pair is one stop between Incremento and "Tabular".
+  clic $INCREMENTO; teclas End Tab Tab Return
   clic $TRAPECIO
   compara 0.343750000 "$(lee_campo $T_RES)" "trapezoid result after Tab to Tabular"
 }
