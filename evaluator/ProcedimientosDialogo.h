@@ -13,7 +13,7 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
-#include "AspectoDialogo.h"
+#include "AparienciaDialogo.h"
 #include "Evaluar.h"
 
 class wxGrid;

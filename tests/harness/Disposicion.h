@@ -13,7 +13,7 @@
 #include <wx/window.h>
 
 // Every row has id, nombre (UTF-8), habilitado and visible; these, the number of
-// controls and their order are checked here, the rest of the row by `resto(w, fila)`.
+// controls are checked here, the rest of the row by `resto(w, fila)`.
 // Children for which `fuera(w)` holds have no row (a suite that checks them elsewhere).
 template <typename Fila, std::size_t N, typename Resto, typename Fuera>
 void RecorreControles(wxWindow* dlg, const Fila (&tabla)[N], Resto resto, Fuera fuera)

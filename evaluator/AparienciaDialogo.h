@@ -1,5 +1,5 @@
-#ifndef ASPECTO_DIALOGO_H
-#define ASPECTO_DIALOGO_H
+#ifndef APARIENCIA_DIALOGO_H
+#define APARIENCIA_DIALOGO_H
 
 // How the dialogs look on GTK: fonts, the style sheet for disabled and narrow
 // controls, and fitting labels and dialogs to their contents.

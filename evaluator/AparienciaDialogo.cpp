@@ -1,4 +1,4 @@
-#include "AspectoDialogo.h"
+#include "AparienciaDialogo.h"
 
 #include <algorithm>
 #include <map>

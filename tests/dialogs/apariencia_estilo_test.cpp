@@ -6,7 +6,7 @@
 #include <wx/window.h>
 
 #include "Arnes.h"
-#include "AspectoDialogo.h"
+#include "AparienciaDialogo.h"
 
 namespace
 {
