@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <wx/choice.h>
 #include <wx/dcclient.h>
@@ -233,6 +234,34 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 // --- grids --------------------------------------------------------------------
 
+namespace
+{
+// At a grid's edge GTK keeps the focus among the grid's own inner windows, so
+// the grid hands it to the next (or previous) control in keyboard order itself.
+bool SaltaFuera(wxGrid* grid, bool atras)
+{
+    wxWindow* padre = grid->GetParent();
+    if (!padre)
+        return false;
+    std::vector<wxWindow*> hermanos(padre->GetChildren().begin(), padre->GetChildren().end());
+    const auto aqui = std::find(hermanos.begin(), hermanos.end(), grid);
+    if (aqui == hermanos.end())
+        return false;
+    const std::size_t n = hermanos.size();
+    const std::size_t i = static_cast<std::size_t>(aqui - hermanos.begin());
+    for (std::size_t paso = 1; paso < n; ++paso)
+    {
+        wxWindow* w = hermanos[atras ? (i + n - paso) % n : (i + paso) % n];
+        if (w->IsShown() && w->IsEnabled() && w->CanAcceptFocusFromKeyboard())
+        {
+            w->SetFocusFromKbd();
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
               const wxFont& fuente, const wxFont& fuenteCeldas, const wxFont& fuenteEtiquetas)
 {
@@ -249,6 +278,14 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
     // Tab must not stop at a row's end, where the next key would overwrite the cell.
     grid->SetTabBehaviour(wxGrid::Tab_Wrap);
+    grid->Bind(wxEVT_GRID_TABBING, [grid](wxGridEvent& ev) {
+        const bool atras = ev.ShiftDown();
+        const bool borde = atras ? ev.GetRow() == 0 && ev.GetCol() == 0
+                                 : ev.GetRow() == grid->GetNumberRows() - 1 &&
+                                       ev.GetCol() == grid->GetNumberCols() - 1;
+        if (!borde || !SaltaFuera(grid, atras))
+            ev.Skip();
+    });
 }
 
 void AcotaGrid(wxGrid* grid, int derecha, int abajo)
