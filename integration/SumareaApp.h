@@ -12,7 +12,4 @@ public:
 
 wxDECLARE_APP(SumareaDlgApp);
 
-// The factory that wxIMPLEMENT_APP_NO_MAIN defines beside the application.
-wxAppConsole* wxCreateApp();
-
 #endif

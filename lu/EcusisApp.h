@@ -13,7 +13,4 @@ public:
 
 wxDECLARE_APP(EcusisDlgApp);
 
-// The factory that wxIMPLEMENT_APP_NO_MAIN defines in EcusisApp.cpp.
-wxAppConsole* wxCreateApp();
-
 #endif

@@ -162,7 +162,9 @@ copia_foco() {
   xclip -o -selection clipboard 2>/dev/null
 }
 clip_es() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
-clip_no_es() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
+# A busy owner can fail to answer xclip, which then prints nothing: only an
+# answer counts as a copy.
+clip_no_es() { local t; t=$(xclip -o -selection clipboard 2>/dev/null) && [ "$t" != "$1" ]; }
 
 # Text of the one-line field at client point ($1, $2).
 lee_campo() { clic "$1" "$2"; copia_foco; }
@@ -281,7 +283,7 @@ celdas() {
 # Then prints the field's text.
 muestra_inicio() {
   local x=$1 y=$2 w=$3 h=$4
-  recorta_ahora "$trabajo/antes.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
+  quieto "$trabajo/antes.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
   clic $((x + w / 2)) $((y + h / 2)); teclas Home
   espera "the field at ($x, $y) to show its start" igual_ahora "$trabajo/antes.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
   copia_foco
@@ -291,11 +293,22 @@ muestra_inicio() {
 muestra_todo() {
   local x=$1 y=$2 w=$3 h=$4
   clic $((x + w / 2)) $((y + h / 2)); teclas End
-  sleep 0.3
-  recorta_ahora "$trabajo/fin.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
+  quieto "$trabajo/fin.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
   teclas Home
   espera "the field at ($x, $y) to show all its text" igual_ahora "$trabajo/fin.png" $((x + 3)) $((y + 3)) $((w - 6)) $((h - 6))
   copia_foco
+}
+# Waits until the region has stopped changing (a busy program may still be
+# drawing what it has just written) and keeps it in $1.
+quieto() {
+  recorta_ahora "$1" "$2" "$3" "$4" "$5"
+  espera "the region at ($2, $3) to settle" sin_cambio "$@"
+}
+sin_cambio() {
+  sleep 0.5
+  igual_ahora "$@" && return 0
+  cp "$trabajo/otra.png" "$1"
+  return 1
 }
 recorta_ahora() { captura "$trabajo/ahora.png"; recorta "$trabajo/ahora.png" "$2" "$3" "$4" "$5" "$1"; }
 igual_ahora() {

@@ -182,6 +182,17 @@ void CompruebaTabRecorreRejilla(wxGrid* grid)
         }
 }
 
+void CompruebaTabEnCadaRejilla(wxWindow* dlg, std::size_t cuantas)
+{
+    const std::vector<wxGrid*> grids = Grids(dlg);
+    ASSERT_EQ(grids.size(), cuantas);
+    for (std::size_t i = 0; i < grids.size(); ++i)
+    {
+        SCOPED_TRACE(::testing::Message() << "grid " << i);
+        CompruebaTabRecorreRejilla(grids[i]);
+    }
+}
+
 // --- reading what the user sees ---------------------------------------------------
 
 std::vector<wxString> OrdenTab(wxWindow* dlg)

@@ -4,6 +4,7 @@
 // Drives a real dialog through its event table under a real X server and
 // records every message box instead of showing it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras = false);
 // Tab from the first cell visits every cell once, row by row; Shift+Tab goes
 // back the same way.
 void CompruebaTabRecorreRejilla(wxGrid* grid);
+// The same for every grid of the dialog, which has `cuantas` of them.
+void CompruebaTabEnCadaRejilla(wxWindow* dlg, std::size_t cuantas);
 
 // --- reading what the user sees ---------------------------------------------------
 

@@ -1,7 +1,5 @@
 #include <vector>
 
-#include <wx/grid.h>
-
 #include "Sumarea_comun.h"
 
 namespace
@@ -12,13 +10,7 @@ using Teclado = sumarea::PruebaSumarea;
 // grid, so that values typed with Tab between them never overwrite each other.
 TEST_F(Teclado, TabRecorreCadaRejilla)
 {
-    const std::vector<wxGrid*> grids = Grids(dlg);
-    ASSERT_EQ(grids.size(), 1u);
-    for (std::size_t i = 0; i < grids.size(); ++i)
-    {
-        SCOPED_TRACE(i);
-        CompruebaTabRecorreRejilla(grids[i]);
-    }
+    CompruebaTabEnCadaRejilla(dlg, 1);
 }
 
 // Tab follows reading order, each input before the button that uses it: never
