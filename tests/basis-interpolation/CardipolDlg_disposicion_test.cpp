@@ -1,6 +1,3 @@
-#include <wx/settings.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -11,10 +8,6 @@
 
 #include "CardipolPrueba.h"
 #include "Disposicion.h"
-
-#ifdef __WXGTK3__
-#include <gtk/gtk.h>
-#endif
 
 namespace
 {
@@ -312,33 +305,6 @@ TEST_F(Disposicion, TablaDeEventos)
 
 namespace
 {
-// The colour GTK draws a control's text with in its present state, or an
-// invalid colour when the control has no GTK widget. The theme fades text
-// fields between states: the colour is read once the fade is over.
-wxColour ColorDibujado(wxWindow* w)
-{
-    wxStopWatch reloj;
-    while (reloj.Time() < 400)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
-#ifdef __WXGTK3__
-    if (!w->GetHandle())
-        return wxColour();
-    GtkStyleContext* c = gtk_widget_get_style_context(w->GetHandle());
-    GdkRGBA v{};
-    // as in a window that has the focus: without a window manager the test's
-    // dialog stays in the backdrop state
-    const auto estado = static_cast<GtkStateFlags>(gtk_style_context_get_state(c) & ~GTK_STATE_FLAG_BACKDROP);
-    gtk_style_context_get_color(c, estado, &v);
-    return wxColour(static_cast<unsigned char>(v.red * 255 + 0.5), static_cast<unsigned char>(v.green * 255 + 0.5),
-                    static_cast<unsigned char>(v.blue * 255 + 0.5));
-#else
-    return wxColour();
-#endif
-}
-
 using Colores = PruebaCardipol;
 
 // A control with its own text colour shows it while enabled and greys when
@@ -355,21 +321,7 @@ TEST_F(Colores, ColorPropioSoloActivo)
         {"WxEdit2", wxColour(0, 0, 255)},
         {"WxEdit3", wxColour(128, 0, 0)},
     };
-    const wxColour gris = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
     for (const Caso& c : casos)
-    {
-        SCOPED_TRACE(c.nombre);
-        wxWindow* w = dlg->FindWindow(c.nombre);
-        ASSERT_NE(w, nullptr);
-        ASSERT_FALSE(w->IsEnabled());
-        const wxColour inactivo = ColorDibujado(w);
-        ASSERT_TRUE(inactivo.IsOk()) << "no GTK in the process";
-        EXPECT_EQ(inactivo, gris);
-        EXPECT_EQ(w->GetForegroundColour(), c.propio) << "the control keeps its own colour";
-        w->Enable(true);
-        EXPECT_EQ(ColorDibujado(w), c.propio);
-        w->Enable(false);
-        EXPECT_EQ(ColorDibujado(w), gris);
-    }
+        CompruebaGrisCuandoInactivo(dlg, c.nombre, c.propio);
 }
 } // namespace

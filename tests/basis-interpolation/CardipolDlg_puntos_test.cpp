@@ -22,7 +22,9 @@ void CompruebaColumnas(wxWindow* dlg, wxGrid* g)
     const bool cabe = g->GetPosition().x + g->GetRowLabelSize() + 2 * (muestra + 30) <= derecha;
     EXPECT_EQ(g->GetColSize(0), g->GetColSize(1));
     if (cabe)
+    {
         EXPECT_GT(g->GetColSize(0), muestra);
+    }
     EXPECT_LT(g->GetColSize(0), muestra + 30) << "sized to the sample, not wider";
     EXPECT_LE(g->GetRowLabelSize() + g->GetColSize(0) + g->GetColSize(1), g->GetClientSize().x)
         << "y is out of sight";
