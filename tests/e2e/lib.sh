@@ -127,13 +127,19 @@ espera_caja() {
   espera "a box \"$1\"" hay_ventana "$1"
   ventanas_titulo "$1" | head -n 1
 }
-# Answers the box $1 with Enter (its OK button has the focus) and waits
-# until it is gone.
-acepta_caja() {
+# Waits for the box $1, gives it the focus and prints its window id.
+caja_activa() {
   local id
   id=$(espera_caja "$1")
   xdotool windowactivate "$id" 2>/dev/null
   espera "the focus on the box \"$1\"" activa_es "$id"
+  echo "$id"
+}
+# Answers the box $1 with Enter (its OK button has the focus) and waits
+# until it is gone.
+acepta_caja() {
+  local id
+  id=$(caja_activa "$1")
   xdotool key --clearmodifiers Return
   espera "the box \"$1\" to close" sin_ventana_id "$id"
 }
@@ -141,10 +147,7 @@ sin_ventana_id() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewa
 
 # Text of the box $1 as shown: its label is selectable, so Tab to it and copy.
 texto_caja() {
-  local id
-  id=$(espera_caja "$1")
-  xdotool windowactivate "$id" 2>/dev/null
-  espera "the focus on the box \"$1\"" activa_es "$id"
+  caja_activa "$1" >/dev/null
   xdotool key --clearmodifiers Tab
   copia_foco
 }
