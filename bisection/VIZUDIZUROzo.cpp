@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include <wx/dcclient.h>
 
 #include "Creditos.h"
 #include "Evaluar.h"
@@ -230,13 +229,8 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxEdit10->Enable(false);
     WxEdit10->SetFont(FuenteNormal());
     // At 30 pixels bracket 10 reads "l1": room for the three digits of 200, the
-    // most the spin reaches, beside the entry's frame and padding (25 pixels,
-    // which GTK reports only once the entry is shown).
-    {
-        wxClientDC dc(WxEdit10);
-        dc.SetFont(FuenteNormal());
-        WxEdit10->SetSize(wxSize(std::max(30, dc.GetTextExtent(wxT("200")).x + 25), 30));
-    }
+    // most the spin reaches.
+    WxEdit10->SetSize(wxSize(std::max(30, AnchoEnCampo(WxEdit10, FuenteNormal(), wxT("200"))), 30));
 
     WxSpinButton1 = new wxSpinButton(this, ID_WXSPINBUTTON1, wxPoint(693, 316), wxSize(100, 37), wxSP_HORIZONTAL, _(L"WxSpinButton1"));
     WxSpinButton1->Show(false);

@@ -304,6 +304,14 @@ void AcotaGrid(wxGrid* grid, int derecha, int abajo)
     }
 }
 
+int AnchoEnCampo(wxWindow* campo, const wxFont& fuente, const wxString& texto)
+{
+    wxClientDC dc(campo);
+    dc.SetFont(fuente);
+    const int marco = 25;
+    return dc.GetTextExtent(texto).x + marco;
+}
+
 int AnchoEnCelda(wxGrid* grid, const wxString& texto)
 {
     wxClientDC dc(grid->GetGridWindow());

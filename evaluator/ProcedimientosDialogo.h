@@ -127,6 +127,10 @@ void AcotaGrid(wxGrid* grid, int derecha, int abajo);
 // The width of a text in the grid's cell font, as its cells draw it.
 int AnchoEnCelda(wxGrid* grid, const wxString& texto);
 
+// The width a one-line entry needs to show a text in the font whole: the text
+// plus the entry's frame and padding, which GTK reports only once it is shown.
+int AnchoEnCampo(wxWindow* campo, const wxFont& fuente, const wxString& texto);
+
 // Writes 0.0 at the precision into the given cells, auto-sizes each grid,
 // calls entreAjusteYBorrado (for example the dialog's Fit), then clears the cells.
 void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,

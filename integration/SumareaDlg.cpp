@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <wx/dcclient.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 
@@ -312,14 +311,7 @@ void SumareaDlg::CreateGUIControls()
                              _("WxEdit4"));
     WxEdit4->SetFont(estandar);
     // At 60 pixels a derived increment such as 0.3333 shows half its last digit.
-    {
-        wxClientDC dc(WxEdit4);
-        dc.SetFont(estandar);
-        const int texto = dc.GetTextExtent(FormatoNumero(1.0 / 3, 4)).x;
-        // the entry's frame and padding, which GTK reports only once it is shown
-        const int marco = 25;
-        WxEdit4->SetSize(wxSize(std::max(60, texto + marco), 30));
-    }
+    WxEdit4->SetSize(wxSize(std::max(60, AnchoEnCampo(WxEdit4, estandar, FormatoNumero(1.0 / 3, 4))), 30));
 
     WxEdit3 = new wxTextCtrl(this, ID_WXEDIT3, wxT(""), wxPoint(76, 88), wxSize(60, 30), 0, wxDefaultValidator,
                              _("WxEdit3"));
