@@ -562,8 +562,8 @@ std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)
     std::vector<double> Y(N);
     for (int i = 0; i < N; ++i)
     {
-        X[i] = ValorExpresion(ev, WxGrid1->GetCellValue(i, 0));
-        Y[i] = ValorExpresion(ev, WxGrid1->GetCellValue(i, 1));
+        X[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 0));
+        Y[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 1));
     }
     return CoeficientesCardinales(X, Y);
 }

@@ -760,12 +760,12 @@ void VIZUDIZUROzo::MuestraTrasElEvento(CajaMensaje* caja)
     CallAfter([caja] { caja->ShowModal(); });
 }
 
-std::vector<FilaTexto> VIZUDIZUROzo::TablaActual() const
+std::vector<FilaTexto> VIZUDIZUROzo::TablaActual()
 {
     std::vector<FilaTexto> tabla;
     const int filas = WxGrid2->GetNumberRows();
     tabla.reserve(filas);
     for (int r = 0; r < filas; ++r)
-        tabla.push_back({TextoPlano(WxGrid2->GetCellValue(r, 0)), TextoPlano(WxGrid2->GetCellValue(r, 1))});
+        tabla.push_back({TextoPlano(TextoCelda(WxGrid2, r, 0)), TextoPlano(TextoCelda(WxGrid2, r, 1))});
     return tabla;
 }

@@ -187,7 +187,7 @@ private:
     // Shows a box once the current event has returned.
     void MuestraTrasElEvento(CajaMensaje* caja);
     // The tabulation as its grid shows it.
-    std::vector<FilaTexto> TablaActual() const;
+    std::vector<FilaTexto> TablaActual();
 };
 
 #endif

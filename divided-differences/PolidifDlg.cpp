@@ -602,7 +602,7 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
     std::vector<double> y(puntos);
     for (int i = 0; i < puntos; ++i)
     {
-        y[i] = ValorExpresion(ev, WxGrid1->GetCellValue(i, 0));
+        y[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 0));
         x[i] = ValorExpresion(ev, TextoCelda(WxGrid3, i, 0));
     }
 
@@ -663,7 +663,7 @@ bool PolidifDlg::VerificaIndices(int& primero, int& filas)
     for (int r = 0; r < WxGrid2->GetNumberRows(); ++r)
     {
         // utf8_str() points into the string it came from: keep that string alive.
-        const wxString valor = WxGrid2->GetCellValue(r, 0);
+        const wxString valor = TextoCelda(WxGrid2, r, 0);
         const wxScopedCharBuffer texto = valor.utf8_str();
         celdas.emplace_back(texto.data(), texto.length());
     }

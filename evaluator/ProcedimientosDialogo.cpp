@@ -15,6 +15,8 @@
 #include <wx/strconv.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 // --- texts --------------------------------------------------------------------
 
 std::vector<char> CopiaTexto(const wxString& texto)
@@ -260,6 +262,43 @@ bool SaltaFuera(wxGrid* grid, bool atras)
     }
     return false;
 }
+
+// True while GTK handles a Tab key press (Shift+Tab: atras), the key that moves
+// the focus from control to control.
+bool TabPulsado(bool& atras)
+{
+    GdkEvent* ev = gtk_get_current_event();
+    if (!ev)
+        return false;
+    bool tab = false;
+    if (ev->type == GDK_KEY_PRESS)
+    {
+        const guint k = ev->key.keyval;
+        tab = k == GDK_KEY_Tab || k == GDK_KEY_KP_Tab || k == GDK_KEY_ISO_Left_Tab;
+        atras = k == GDK_KEY_ISO_Left_Tab || (ev->key.state & GDK_SHIFT_MASK) != 0;
+    }
+    gdk_event_free(ev);
+    return tab;
+}
+
+// The grid keeps its cursor where the user left it, so Tab from another control
+// would land in that cell: it starts at the first cell instead (the last one
+// for Shift+Tab).
+void EntraConTab(wxGrid* grid, wxFocusEvent& ev)
+{
+    ev.Skip();
+    const wxWindow* antes = ev.GetWindow();
+    for (const wxWindow* w = antes; w; w = w->GetParent())
+        if (w == grid)
+            return;
+    bool atras = false;
+    if (!TabPulsado(atras) || grid->GetNumberRows() == 0 || grid->GetNumberCols() == 0)
+        return;
+    if (atras)
+        grid->SetGridCursor(grid->GetNumberRows() - 1, grid->GetNumberCols() - 1);
+    else
+        grid->SetGridCursor(0, 0);
+}
 }  // namespace
 
 void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
@@ -286,6 +325,7 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
         if (!borde || !SaltaFuera(grid, atras))
             ev.Skip();
     });
+    grid->GetGridWindow()->Bind(wxEVT_SET_FOCUS, [grid](wxFocusEvent& ev) { EntraConTab(grid, ev); });
 }
 
 void AcotaGrid(wxGrid* grid, int derecha, int abajo)
@@ -409,8 +449,10 @@ void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo)
     titulo->Enable(false);
 }
 
-wxString TextoCelda(const wxGrid* grid, int fila, int columna)
+wxString TextoCelda(wxGrid* grid, int fila, int columna)
 {
+    if (grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
     if (fila < 0 || fila >= grid->GetNumberRows() || columna < 0 || columna >= grid->GetNumberCols())
         return wxString();
     return grid->GetCellValue(fila, columna);

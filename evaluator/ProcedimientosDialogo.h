@@ -109,6 +109,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 // Gives a new grid its font, its cells' and labels' fonts when valid, its column
 // width and row-label width (rows and column labels 25 high), then its cells.
+// Tab into the grid starts at its first cell, Shift+Tab at its last.
 void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
               const wxFont& fuente, const wxFont& fuenteCeldas = wxNullFont,
               const wxFont& fuenteEtiquetas = wxNullFont);
@@ -162,14 +163,16 @@ void ListaCeldasInvalidas(wxTextCtrl* lista, wxStaticText* titulo, int fila, int
 // Empties and disables the list and its caption before the cells are checked again.
 void VaciaListaCeldas(wxTextCtrl* lista, wxStaticText* titulo);
 
-// A cell's text, the empty text for a cell the grid does not have.
-wxString TextoCelda(const wxGrid* grid, int fila, int columna);
+// A cell's text, the empty text for a cell the grid does not have. A value still
+// in the grid's cell editor is committed first: a click on a button reaches its
+// handler before the editor gives the value up.
+wxString TextoCelda(wxGrid* grid, int fila, int columna);
 
 // The cells a scan checks: rows primeraFila .. primeraFila + filas - 1 of the
 // given columns, row by row, or column by column.
 struct BloqueCeldas
 {
-    const wxGrid* grid;
+    wxGrid* grid;
     int primeraFila;
     int filas;
     std::vector<int> columnas;

@@ -752,7 +752,7 @@ void SumareaDlg::AplicaRegla(Regla regla)
         if (!CeldasValidas(ev, {WxGrid1, 0, n + 1, {1}}, nullptr, WxMessageDialog9))
             return;
         for (int i = 0; i <= n; ++i)
-            y.push_back(ValorExpresion(ev, WxGrid1->GetCellValue(i, 1)));
+            y.push_back(ValorExpresion(ev, TextoCelda(WxGrid1, i, 1)));
     }
 
     const SumasRegla s = Integra(regla, y, h);

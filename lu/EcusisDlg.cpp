@@ -307,7 +307,7 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     MatrizCuadrada a(n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            a(i, j) = ValorExpresion(ev, WxGrid1->GetCellValue(i, j));
+            a(i, j) = ValorExpresion(ev, TextoCelda(WxGrid1, i, j));
 
     const MatrizCuadrada lu = FactorizaLU(a);
     // Colours before any value, in the order the factorisation reaches the cells.
@@ -321,7 +321,7 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 
     std::vector<double> b(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        b[i] = ValorExpresion(ev, WxGrid3->GetCellValue(i, 0));
+        b[i] = ValorExpresion(ev, TextoCelda(WxGrid3, i, 0));
 
     const std::vector<double> c = SustitucionAdelante(lu, b);
     const std::vector<double> x = SustitucionAtras(lu, c);

@@ -73,3 +73,18 @@ caso_explicacion() {
   case $t in "(1,1) "*) echo "ok   the list \"$t\" shows its start" ;;
     *) falla "the list of bad cells holds \"$t\"" ;; esac
 }
+
+# A value still in its cell editor counts when "Calcular" is clicked, both
+# where the cell was empty and where it replaces an earlier value.
+caso_editor() {
+  tres_puntos
+  columna $TABLA 0 0 1 2
+  a_celda $TABLA 0 1
+  escribe 1; teclas Return; escribe 3; teclas Return; escribe 7
+  clic $CALCULAR
+  compara '1.0000*x^2+1.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial with y3 left in its editor"
+  a_celda $TABLA 0 1
+  escribe 5
+  clic $CALCULAR
+  compara '3.0000*x^2-5.0000*x^1+5.0000' "$(lee_campo $TEXTO)" "polynomial with y1 replaced in its editor"
+}

@@ -57,3 +57,40 @@ caso_colores() {
   espera "the enabled \"Error en:\" in maroon" con_color 374 0 72 26 maroon
   echo "ok   enabled \"Error en:\" is maroon"
 }
+
+# A value still in its cell editor counts when "Calcular" is clicked, both
+# where the cell was empty and where it replaces an earlier value.
+caso_editor() {
+  columna $A_PT 0 2 1
+  columna $A_PT 1 1 3
+  a_celda $B_PT 0 0
+  escribe 3; teclas Return; escribe 4
+  clic $CALCULAR
+  compara 1.00000000 "$(lee_celda $X_PT 1 0)" "x[2] with b[2] left in its editor"
+  a_celda $A_PT 0 0
+  escribe 4
+  clic $CALCULAR
+  compara 0.45454545 "$(lee_celda $X_PT 0 0)" "x[1] with A[1][1] replaced in its editor"
+}
+
+# Tab from A's last cell starts b at its first cell, wherever b's cursor was
+# left; Shift+Tab from b's first cell enters A at its last cell.
+caso_tab_entrada() {
+  clic $ORDEN
+  elige $ORDENES 1
+  a_celda $B_PT 1 0
+  escribe 8; teclas Return
+  a_celda $B_PT 1 0
+  a_celda $A_PT 0 0
+  local v
+  for v in $(seq 1 16); do escribe $v; teclas Tab; done
+  escribe 7; teclas Return
+  compara 7 "$(lee_celda $B_PT 0 0)" "b[1] after Tab from A[4][4]"
+  compara 8 "$(lee_celda $B_PT 1 0)" "b[2], where b's cursor was left"
+  a_celda $A_PT 1 1
+  a_celda $B_PT 0 0
+  teclas shift+Tab
+  escribe 5; teclas Return
+  compara 5 "$(lee_celda $A_PT 3 3)" "A[4][4] after Shift+Tab from b[1]"
+  compara 6 "$(lee_celda $A_PT 1 1)" "A[2][2]"
+}

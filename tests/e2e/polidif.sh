@@ -73,3 +73,12 @@ caso_colores() {
   espera "the enabled \"Nuevos Datos\" in red" con_color 652 402 124 26 red
   echo "ok   enabled \"Nuevos Datos\" is red"
 }
+
+# A value still in its cell editor counts when "Diferencias" is clicked.
+caso_editor() {
+  columna $X_PT 0 1 2
+  a_celda $Y_PT 0 0
+  escribe 1; teclas Return; escribe 4
+  clic $DIFERENCIAS
+  compara 3.0000000 "$(lee_celda $Y_PT 0 1)" "first difference with y2 left in its editor"
+}

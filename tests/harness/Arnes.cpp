@@ -126,7 +126,7 @@ void Gira(wxWindow* dlg, const wxString& nombre, int valor)
         Gira(s, valor);
 }
 
-void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
+void DejaEnEditor(wxGrid* grid, int fila, int col, const wxString& texto)
 {
     if (!grid || !grid->IsShown() || !grid->IsEnabled())
     {
@@ -142,6 +142,13 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
     else
         ADD_FAILURE() << "the cell editor has no text control";
     editor->DecRef();
+}
+
+void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
+{
+    DejaEnEditor(grid, fila, col, texto);
+    if (!grid || !grid->IsCellEditControlEnabled())
+        return;
     {
         SinCajaDurante durante("grid");
         grid->SaveEditControlValue();

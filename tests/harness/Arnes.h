@@ -92,6 +92,9 @@ void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto);  // 
 void Gira(wxWindow* dlg, const wxString& nombre, int valor);     // spin button to valor, then EVT_SPIN
 // A real cell edit through the grid's editor (sends the cell-changed event).
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
+// The same edit left unconfirmed: the text stays in the open cell editor, as
+// when the user clicks a button without Enter or Tab.
+void DejaEnEditor(wxGrid* grid, int fila, int col, const wxString& texto);
 // Tab (or Shift+Tab) pressed in a grid's cell (fila, col), as the keyboard sends
 // it to the grid's cells: the cell the cursor is in afterwards.
 struct CeldaTab
