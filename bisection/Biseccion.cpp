@@ -34,6 +34,14 @@ std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
     return filas;
 }
 
+bool MismoSigno(double fa, double fb)
+{
+    if (!std::isfinite(fa) || !std::isfinite(fb))
+        return false;
+    // Signs, not fa * fb > 0: the product of two tiny values underflows to 0.
+    return (fa > 0 && fb > 0) || (fa < 0 && fb < 0);
+}
+
 double NumeroPlano(const std::string& texto)
 {
     return LeeDecimal(texto);

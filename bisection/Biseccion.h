@@ -20,11 +20,17 @@ struct FilaBiseccion
 
 // Halves [x1, x2] until the midpoint moves by no more than emp. The end test
 // starts with the second row: measured from 0, the first change says nothing.
-// No sign check at the start and no cap: with emp >= 0 (or not a number) the
-// midpoint stops moving in double precision, so the loop always ends. A
-// negative emp must be refused by the caller.
+// No sign check at the start (the caller refuses ends of one sign with
+// MismoSigno) and no cap: with emp >= 0 (or not a number) the midpoint stops
+// moving in double precision, so the loop always ends. A negative emp must be
+// refused by the caller.
 std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
                                      const std::function<double(double)>& f);
+
+// True when f at the ends, fa and fb, is finite, not zero and of one sign: the
+// interval brackets no root and its last midpoint would pass for one. An end
+// where f is zero, or not finite, is left to the iteration.
+bool MismoSigno(double fa, double fb);
 
 // The tolerance as typed: the longest leading decimal number of the text
 // (what atof reads), 0 when the text does not start like a number.

@@ -88,6 +88,7 @@ VIZUDIZUROzo::~VIZUDIZUROzo()
     delete WxMessageDialog11;
     delete WxMessageDialog12;
     delete WxMessageDialog13;
+    delete WxMessageDialog14;
 }
 
 // --- CreateGUIControls ------------------------------------------------------
@@ -109,6 +110,8 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxMessageDialog11 = new CajaMensaje(this, _(L"No se encontraron raices"), _(L"Información"), wxOK | wxCENTRE);
     WxMessageDialog12 = new CajaMensaje(this, _(L"Primera Raíz"), _(L"Información"), wxOK | wxCENTRE);
     WxMessageDialog13 = new CajaMensaje(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog14 = new CajaMensaje(this, _(L"f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."),
+                                        _(L"Información"), wxOK | wxCENTRE);
 
     WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
     WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));
@@ -665,11 +668,19 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (WxEdit1->IsEmpty() || WxEdit4->IsEmpty() || cf != 0 || !campos.Validos() || emp < 0)
         return;
 
-    if (WxGrid1->GetNumberRows() > 10)
-        WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double xb = ValorExpresion(ev, PrimeraLinea(WxEdit3));
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
+    // No sign change, no root to close in on: refused like a failed check,
+    // the cleared table and root left as they are.
+    if (MismoSigno(f(xa), f(xb)))
+    {
+        WxMessageDialog14->ShowModal();
+        return;
+    }
+
+    if (WxGrid1->GetNumberRows() > 10)
+        WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
     const std::vector<FilaBiseccion> filas = Biseccion(xa, xb, emp, f);
 
     const wxColour rojo(wxT("red")), azul(wxT("blue")), marron(wxT("brown"));

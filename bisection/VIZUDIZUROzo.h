@@ -73,6 +73,7 @@ private:
     CajaMensaje* WxMessageDialog11;
     CajaMensaje* WxMessageDialog12;
     CajaMensaje* WxMessageDialog13;
+    CajaMensaje* WxMessageDialog14;
 
     wxStaticText* WxStaticText19;
     wxTextCtrl* WxEdit15;

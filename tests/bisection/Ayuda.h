@@ -52,6 +52,7 @@ inline wxString Caja10() { return U("Inserte el parámetro Incremento"); }
 inline wxString Caja11() { return U("No se encontraron raices"); }
 inline wxString Caja12() { return U("Primera Raíz"); }
 inline wxString Caja13() { return U("Última Raíz"); }
+inline wxString Caja14() { return U("f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."); }
 
 // Checks the caption and the style of every recorded box against the
 // dialog's own list: "Error" or "Información", an OK button, centred or not.
@@ -70,7 +71,7 @@ inline void CajasComoSeCrearon(const std::vector<Caja>& registradas)
         {Caja7(), "Información", false},  {Caja8(), "Información", true},
         {Caja9(), "Información", true},   {Caja10(), "Información", true},
         {Caja11(), "Información", true},  {Caja12(), "Información", true},
-        {Caja13(), "Información", true},
+        {Caja13(), "Información", true},  {Caja14(), "Información", true},
     };
     for (const Caja& c : registradas)
     {

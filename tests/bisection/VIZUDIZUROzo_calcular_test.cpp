@@ -111,8 +111,9 @@ TEST_F(Calcular, RootsAndRowCounts)
         {"EMP 1/1000", "x^2-2", "1", "2", "1/1000", 2, "1.25000000000"},
         // the ends are expressions, in either order
         {"expressions", "x", "2^2-1", "-(1)", "0.001", 3, "0.00000000000"},
-        // f, X1 and X2 positive: the second row repeats the first midpoint
-        {"no sign change", "x^2+1", "1", "3", "0.001", 2, "2.00000000000"},
+        // f zero at X1 and positive at the midpoint and X2: no end moves, the
+        // second row repeats the first midpoint
+        {"zero at X1", "x-1", "1", "3", "0.001", 2, "2.00000000000"},
         // not-a-number and infinite values of f move no end
         {"log on [-1,1]", "log(x)", "-1", "1", "0.001", 2, "0.00000000000"},
     };

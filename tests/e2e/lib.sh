@@ -251,6 +251,13 @@ cuenta_color() {
     c == "blue"   && $5 > 150 && $3 < 90 && $4 < 90 {n++}
     END {print n + 0}'
 }
+# Counts the colours of the client rectangle x y w h on a fresh screenshot.
+cuenta_colores() {
+  pixeles - "$1" "$2" "$3" "$4" | awk '!(($3 "," $4 "," $5) in v) {v[$3 "," $4 "," $5]; n++} END {print n + 0}'
+}
+# The rectangle, inside a field or a cell, shows no text: one colour only.
+sin_texto() { [ "$(cuenta_colores "$@")" -eq 1 ]; }
+con_texto() { [ "$(cuenta_colores "$@")" -gt 1 ]; }
 # No pixel of the rectangle has colour $5 (a greyed text), or more than a few.
 sin_color() { [ "$(cuenta_color "$@")" -eq 0 ]; }
 con_color() { [ "$(cuenta_color "$@")" -gt 20 ]; }

@@ -129,3 +129,36 @@ caso_legible() {
   for ((i = 0; i < 10; i++)); do clic $MAS; done
   compara 10 "$(muestra_todo 771 446 30 30)" "bracket number, shown whole"
 }
+
+# Inside the root field and the first row's Xm cell, clear of their borders.
+RAIZ_DENTRO="197 430 110 20" XM_DENTRO="270 146 62 16"
+mismo_signo() {
+  clic $CALCULAR
+  compara "f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo." "$(texto_caja "Información")" "box text"
+  acepta_caja "Información"
+  hay_ventana "Información" && falla "the box came back"
+  espera "an empty root field" sin_texto $RAIZ_DENTRO
+  echo "ok   the root field is empty"
+  espera "an empty first row" sin_texto $XM_DENTRO
+  echo "ok   the first row is empty"
+}
+
+# f negative at both ends: refused with a box, no root; also after a run
+# that wrote one.
+caso_mismo_signo() {
+  paso "x-5 on [0, 1]"
+  clic $FUNCION; escribe 'x-5'
+  clic $X1; escribe 0
+  clic $X2; escribe 1
+  clic $EMP; escribe 0.001
+  mismo_signo
+  paso "x-5 on [0, 6], then [0, 1] again"
+  clic $X2; teclas ctrl+a; escribe 6
+  clic $CALCULAR
+  # the rectangles read as empty above do show text when there is some
+  espera "text in the root field" con_texto $RAIZ_DENTRO
+  espera "text in the first row" con_texto $XM_DENTRO
+  compara 5.00024414062 "$(lee_campo $RAIZ)" "root"
+  clic $X2; teclas ctrl+a; escribe 1
+  mismo_signo
+}
