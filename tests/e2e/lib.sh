@@ -361,3 +361,15 @@ campo_entero() {
   done
   echo "ok   $(cat "$trabajo/campo")"
 }
+# Every cell with text in a grid row (band y0..y1 from x0 to x1) shows it
+# whole: its ink stops short of the cell's right edge.
+celdas_enteras() {
+  local izq der tinta ult vistas=0
+  while read -r izq der tinta ult; do
+    ((tinta > 0)) || continue
+    ((ult < der - 2)) || falla "the text of the cell $izq..$der is cut at its edge (ink up to $ult)"
+    ((vistas++))
+  done < <(celdas "$@")
+  ((vistas > 0)) || falla "no text seen in the cells of the band $2..$4"
+  echo "ok   the $vistas cells with text in the band $2..$4 show it whole"
+}
