@@ -1,5 +1,6 @@
 #include "PolidifDlg.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -551,7 +552,8 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
-    AjustaDialogo(this);
+    // back to the sample's width
+    AnchoDiferencias();
 }
 
 // The number of points.
@@ -615,6 +617,7 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
     for (int j = 0; j + 1 < puntos && j + 1 < columnas; ++j)
         for (int i = 0; i + 1 + j < puntos; ++i)
             WxGrid1->SetCellValue(i, j + 1, FormatoNumero(D[i][j + 1], kDecimalesTabla));
+    AnchoDiferencias();
 
     WxButton6->Enable(true);
 }
@@ -770,13 +773,38 @@ void PolidifDlg::CierraPolinomio()
     WxButton10->Enable(false);
 }
 
+wxPoint PolidifDlg::LimiteTablaPuntos() const
+{
+    const int margen = 3;
+    return wxPoint(WxGrid2->GetPosition().x - margen, WxStaticText1->GetPosition().y - margen);
+}
+
 void PolidifDlg::AcotaTablaPuntos()
 {
     // Fitted to nine or ten points the grids would cover the fit table and the
     // evaluation row, so that no run could be named: there they scroll instead.
-    const int margen = 3;
+    const wxPoint limite = LimiteTablaPuntos();
     for (wxGrid* grid : {WxGrid1, WxGrid3})
-        AcotaGrid(grid, WxGrid2->GetPosition().x - margen, WxStaticText1->GetPosition().y - margen);
+        AcotaGrid(grid, limite.x, limite.y);
+}
+
+void PolidifDlg::AnchoDiferencias()
+{
+    // The sample has one digit before the point; a difference of 10 or more would
+    // lose its last decimal at the sample's width. The margin is the one the
+    // grid's own auto-size gave the sample.
+    const int margen = 10;
+    const int muestra = AnchoEnCelda(WxGrid1, FormatoNumero(0.0, kDecimalesTabla));
+    for (int c = 1; c < WxGrid1->GetNumberCols(); ++c)
+    {
+        int ancho = muestra;
+        for (int r = 0; r < WxGrid1->GetNumberRows(); ++r)
+            ancho = std::max(ancho, AnchoEnCelda(WxGrid1, WxGrid1->GetCellValue(r, c)));
+        WxGrid1->SetColSize(c, ancho + margen);
+    }
+    const wxPoint limite = LimiteTablaPuntos();
+    AjustaGridACeldas(WxGrid1, limite.x, limite.y);
+    AjustaDialogo(this);
 }
 
 void PolidifDlg::TitulosPuntos()

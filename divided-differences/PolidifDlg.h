@@ -173,6 +173,10 @@ private:
     void CierraPolinomio();
     // Keeps the fitted point grids clear of the fit table and the evaluation row.
     void AcotaTablaPuntos();
+    // Where the point grids stop: left of the fit table, above the evaluation row.
+    wxPoint LimiteTablaPuntos() const;
+    // Each difference column as wide as its widest number (the sample at least).
+    void AnchoDiferencias();
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").
     void TitulosPuntos();
 };

@@ -328,20 +328,41 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     grid->GetGridWindow()->Bind(wxEVT_SET_FOCUS, [grid](wxFocusEvent& ev) { EntraConTab(grid, ev); });
 }
 
-void AcotaGrid(wxGrid* grid, int derecha, int abajo)
+namespace
+{
+// A grid of the size `entero` (all its labels and cells) cut to the room left of
+// x = derecha and above y = abajo.
+void AcotaA(wxGrid* grid, const wxSize& entero, int derecha, int abajo)
 {
     const wxPoint origen = grid->GetPosition();
-    const wxSize ajustado = grid->GetSize();
-    wxSize tam(std::min(ajustado.x, derecha - origen.x), ajustado.y);
-    if (tam.x < ajustado.x)
+    wxSize tam(std::min(entero.x, derecha - origen.x), entero.y);
+    if (tam.x < entero.x)
         tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
     tam.y = std::min(tam.y, abajo - origen.y);
-    if (tam != ajustado)
+    if (tam != grid->GetSize())
     {
         grid->SetSize(tam);
-        // Fit switched the scroll bars off; the grid works them out again.
+        // Fit may have switched the scroll bars off; the grid works them out again.
         grid->ForceRefresh();
     }
+}
+}  // namespace
+
+void AcotaGrid(wxGrid* grid, int derecha, int abajo)
+{
+    AcotaA(grid, grid->GetSize(), derecha, abajo);
+}
+
+void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo)
+{
+    // The size Fit would give it, worked out rather than set: a long table would
+    // otherwise be a window taller than X can map before it is cut.
+    wxSize entero(grid->GetRowLabelSize(), grid->GetColLabelSize());
+    for (int c = 0; c < grid->GetNumberCols(); ++c)
+        entero.x += grid->GetColSize(c);
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        entero.y += grid->GetRowSize(r);
+    AcotaA(grid, entero + grid->GetWindowBorderSize(), derecha, abajo);
 }
 
 int AnchoEnCampo(wxWindow* campo, const wxFont& fuente, const wxString& texto)
@@ -356,6 +377,13 @@ int AnchoEnCelda(wxGrid* grid, const wxString& texto)
 {
     wxClientDC dc(grid->GetGridWindow());
     dc.SetFont(grid->GetDefaultCellFont());
+    return dc.GetTextExtent(texto).x;
+}
+
+int AnchoEnEtiqueta(wxGrid* grid, const wxString& texto)
+{
+    wxClientDC dc(grid->GetGridRowLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
     return dc.GetTextExtent(texto).x;
 }
 

@@ -125,8 +125,15 @@ struct CeldasMuestra
 // room (taller by a scroll bar when cut in width), it scrolls over the rest.
 void AcotaGrid(wxGrid* grid, int derecha, int abajo);
 
+// Sizes a grid to its labels and cells as they are set now (Fit would auto-size
+// them first), then keeps it within derecha and abajo as AcotaGrid does.
+void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
+
 // The width of a text in the grid's cell font, as its cells draw it.
 int AnchoEnCelda(wxGrid* grid, const wxString& texto);
+
+// The same in the grid's label font, as its row and column labels draw it.
+int AnchoEnEtiqueta(wxGrid* grid, const wxString& texto);
 
 // The width a one-line entry needs to show a text in the font whole: the text
 // plus the entry's frame and padding, which GTK reports only once it is shown.

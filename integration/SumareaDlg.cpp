@@ -35,6 +35,9 @@ wxFont FuenteEstandar(int puntos = 11)
     return Fuente(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
 }
 
+// The table's row labels as drawn, enough for the 14 rows it starts with.
+constexpr int kEtiquetaFila = 25;
+
 } // namespace
 
 // --- event table --------------------------------------------------------------------
@@ -277,7 +280,7 @@ void SumareaDlg::CreateGUIControls()
     WxEdit5->SetFont(estandar);
 
     WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(578, 120), wxSize(225, 375), wxWANTS_CHARS);
-    CreaGrid(WxGrid1, 14, 2, 100, 25, estandar);
+    CreaGrid(WxGrid1, 14, 2, 100, kEtiquetaFila, estandar);
     // At 100 pixels f(x) from 100 up loses its last decimal: the value column,
     // and the grid with it, widen just enough for three digits and a sign.
     {
@@ -339,6 +342,17 @@ void SumareaDlg::CreateGUIControls()
     WxButton1 = new wxButton(this, ID_WXBUTTON1, _(L"Tabular"), wxPoint(280, 88), wxSize(60, 30), 0,
                              wxDefaultValidator, _("WxButton1"));
     WxButton1->SetFont(estandar);
+
+    // At 60 pixels the largest n, 100000, shows only its last five digits: the n
+    // field widens for it and the two buttons on its right keep their gaps to it.
+    {
+        const wxRect antes = WxEdit8->GetRect();
+        const int ancho = AnchoEnCampo(WxEdit8, estandar, FormatoEntero(kMaxSubintervalos));
+        WxEdit8->SetSize(wxSize(std::max(antes.width, ancho), antes.height));
+        const int corrimiento = WxEdit8->GetRect().GetRight() - antes.GetRight();
+        for (wxWindow* w : {static_cast<wxWindow*>(WxButton1), static_cast<wxWindow*>(WxButton6)})
+            w->Move(w->GetPosition() + wxPoint(corrimiento, 0));
+    }
 
     SetTitle(_(L"Sumarea"));
     SetIcon(wxIcon(SumareaDlg_frmNewForm_XPM));
@@ -427,6 +441,7 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
             if (*n + 1 > 14)
                 WxGrid1->InsertRows(13, *n - 13);
             WxGrid1->Enable(true);
+            AnchoEtiquetasFilas();
             const std::vector<double> x = Abscisas(a, h, *n);
             for (int i = 0; i <= *n; ++i)
                 WxGrid1->SetCellValue(i, 0, FormatoNumero(x[i], 5));
@@ -571,6 +586,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxButton1->Enable(false);
     WxButton6->Enable(true);
     PreparaTabla(WxGrid1);
+    AnchoEtiquetasFilas();
 
     const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
@@ -609,6 +625,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
     const ResultadoTabla tabla =
         TabularFuncion(WxGrid1, a, b, h, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
+    AnchoEtiquetasFilas();
     if (!tabla.hecha)
     {
         WxMessageDialog4->ShowModal();
@@ -659,6 +676,19 @@ void SumareaDlg::LimpiaResultados()
     for (wxTextCtrl* t : {WxEdit5, WxEdit6, WxEdit7, WxEdit9, WxEdit10, WxEdit11, WxEdit12, WxEdit13, WxEdit14,
                           WxEdit15, WxEdit16, WxEdit17, WxEdit18, WxEdit19})
         t->Clear();
+}
+
+void SumareaDlg::AnchoEtiquetasFilas()
+{
+    // Past 99 rows the 25 pixels show only the middle of each number (100001 reads
+    // "000"). The room around the number is what the 25 pixels leave around the
+    // two digits of the table's 14 rows, so a table of up to 99 rows keeps them.
+    const int margen = kEtiquetaFila - AnchoEnEtiqueta(WxGrid1, FormatoEntero(14));
+    const int filas = WxGrid1->GetNumberRows();
+    const int ultima = filas > 0 ? AnchoEnEtiqueta(WxGrid1, WxGrid1->GetRowLabelValue(filas - 1)) : 0;
+    WxGrid1->SetRowLabelSize(std::max(kEtiquetaFila, ultima + margen));
+    const int aLaDerecha = 3;
+    AjustaGridACeldas(WxGrid1, GetClientSize().x - aLaDerecha, WxGrid1->GetRect().GetBottom() + 1);
 }
 
 void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)

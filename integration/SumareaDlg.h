@@ -182,6 +182,10 @@ private:
     void HabilitaPaneles(bool trapecio, bool simpson13, bool simpson38);
     void LimpiaResultados();
 
+    // The row labels as wide as the table's last, widest number; the grid grows
+    // with them into the room on its right and scrolls beyond it.
+    void AnchoEtiquetasFilas();
+
     // Selects one radio button of a pair and clears the other.
     static void EligePar(wxRadioButton* elegido, wxRadioButton* otro);
 

@@ -207,4 +207,48 @@ TEST_F(Tabla, SampleSizesColumnsThenClears)
     EXPECT_NE(grid->GetColSize(1), antes);
     EXPECT_GE(grid->GetColSize(1), grid->GetTextExtent(wxT("0.000000000000000")).x);
 }
+
+// Sized to its cells as they are set, a grid takes the size Fit and AcotaGrid
+// give it, from whatever size and scroll bars it had.
+TEST_F(Tabla, AjustaACeldasComoFit)
+{
+    struct
+    {
+        const char* nota;
+        int filas;
+        int derecha, abajo;
+    } const casos[] = {
+        {"room for everything", 3, 1000, 1000},
+        {"cut in width: a scroll bar below", 3, 120, 1000},
+        {"cut in height", 40, 1000, 200},
+        {"cut in both", 40, 120, 200},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        grid->DeleteRows(0, grid->GetNumberRows());
+        grid->AppendRows(c.filas);
+        grid->SetCellValue(0, 0, wxT("-123.4567890"));
+        grid->SetCellValue(c.filas - 1, 1, wxT("1"));
+        grid->Fit();
+        AcotaGrid(grid, c.derecha, c.abajo);
+        const wxSize porFit = grid->GetSize();
+        grid->SetSize(wxSize(60, 60));
+        AjustaGridACeldas(grid, c.derecha, c.abajo);
+        EXPECT_EQ(grid->GetSize(), porFit);
+    }
+}
+
+// Labels are measured in the label font, which need not be the cells' font.
+TEST_F(Tabla, EtiquetasEnSuFuente)
+{
+    const wxString numero = wxT("100001");
+    const int celda = AnchoEnCelda(grid, numero);
+    const int etiqueta = AnchoEnEtiqueta(grid, numero);
+    wxFont grande = grid->GetLabelFont();
+    grande.SetPointSize(grande.GetPointSize() * 2);
+    grid->SetLabelFont(grande);
+    EXPECT_GT(AnchoEnEtiqueta(grid, numero), etiqueta + etiqueta / 2);
+    EXPECT_EQ(AnchoEnCelda(grid, numero), celda);
+}
 }  // namespace

@@ -1,11 +1,13 @@
 #include "PolidifPrueba.h"
 
+#include "ProcedimientosDialogo.h"
+
 namespace
 {
 // A fitted grid is as large as its labels and cells; given a limit (the point
 // grids: the fit table's left and the evaluation row's top) it stops short of
 // it and scrolls over the rest.
-void CompruebaGridAjustado(wxGrid* g, const wxPoint* limite = nullptr)
+void CompruebaTamanoGrid(wxGrid* g, const wxPoint* limite = nullptr)
 {
     int ancho = g->GetRowLabelSize();
     for (int k = 0; k < g->GetNumberCols(); ++k)
@@ -29,7 +31,12 @@ void CompruebaGridAjustado(wxGrid* g, const wxPoint* limite = nullptr)
         EXPECT_GE(celdas.x, ancho - g->GetRowLabelSize());
         EXPECT_GE(celdas.y, alto - g->GetColLabelSize());
     }
-    // sized for the sample number, then emptied
+}
+
+// Fitted, and sized for the sample number, then emptied.
+void CompruebaGridAjustado(wxGrid* g, const wxPoint* limite = nullptr)
+{
+    CompruebaTamanoGrid(g, limite);
     for (int k = 0; k < g->GetNumberCols(); ++k)
     {
         EXPECT_GE(g->GetColSize(k), g->GetTextExtent(wxT("0.0000000")).x) << "column " << k;
@@ -167,4 +174,81 @@ TEST_F(PruebaTamanos, BloqueDeTabulacion)
         EXPECT_EQ(dlg->GetSize(), antes);
         CompruebaDialogoAjustado();
     }
+}
+
+namespace
+{
+struct CasoAnchos
+{
+    const char* nota;
+    std::vector<std::pair<std::string, std::string>> puntos;
+    bool ensancha;   // some difference is wider than the sample
+};
+
+std::vector<std::pair<std::string, std::string>> Cuadrados(int n)
+{
+    std::vector<std::pair<std::string, std::string>> p;
+    for (int x = 1; x <= n; ++x)
+        p.emplace_back(std::to_string(x), std::to_string(x * x));
+    return p;
+}
+} // namespace
+
+// Each difference column is as wide as its widest number, with the sample's
+// margin, never narrower than the sample; the grid holds it or scrolls within
+// its room; "Nuevos Datos" gives the sample's widths back.
+TEST_F(PruebaTamanos, DiferenciasEnterasEnSusColumnas)
+{
+    const CasoAnchos casos[] = {
+        {"one digit before the point: the sample's width", {{"1", "1"}, {"2", "4"}, {"3", "9"}}, false},
+        {"86 and 41.5 lose their last digit at the sample's width", {{"1", "1"}, {"2", "4"}, {"3", "90"}}, true},
+        {"a sign and two digits", {{"1", "90"}, {"2", "4"}, {"3", "1"}}, true},
+        // a repeated x gives inf
+        {"a text narrower than the sample", {{"1", "1"}, {"1", "2"}}, false},
+        {"ten squares: 11 to 19 first, the grid at its room", Cuadrados(10), true},
+    };
+    wxGrid* g = GridY();
+    const wxString muestra = FormatoNumero(0.0, 7);
+    for (const CasoAnchos& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        if (Habilitado(dlg, "WxButton3"))
+            Pulsa(dlg, "WxButton3");
+        std::vector<std::pair<const char*, const char*>> puntos;
+        for (const auto& p : c.puntos)
+            puntos.emplace_back(p.first.c_str(), p.second.c_str());
+        Puntos(puntos);
+        const int n = static_cast<int>(puntos.size());
+        std::vector<int> antes;
+        for (int k = 0; k < n; ++k)
+            antes.push_back(g->GetColSize(k));
+        const wxSize tamano = g->GetSize();
+        const int margen = antes[1] - AnchoEnCelda(g, muestra);
+
+        Pulsa(dlg, "WxButton2");
+        ASSERT_EQ(g->GetNumberCols(), n);
+        EXPECT_EQ(g->GetColSize(0), antes[0]) << "the y column is not a difference";
+        bool ensanchada = false;
+        for (int k = 1; k < n; ++k)
+        {
+            SCOPED_TRACE(k);
+            EXPECT_GE(g->GetColSize(k), antes[k]);
+            int ancha = 0;
+            for (int r = 0; r < n; ++r)
+                ancha = std::max(ancha, AnchoEnCelda(g, Celda(g, r, k)));
+            EXPECT_GE(g->GetColSize(k) - ancha, margen) << "widest text " << ancha;
+            ensanchada = ensanchada || g->GetColSize(k) > antes[k];
+        }
+        EXPECT_EQ(ensanchada, c.ensancha);
+        const wxPoint limite = Limite();
+        CompruebaTamanoGrid(g, &limite);
+        CompruebaDialogoAjustado();
+
+        Pulsa(dlg, "WxButton3");
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(g->GetColSize(k), antes[k]) << "column " << k << " after Nuevos Datos";
+        EXPECT_EQ(g->GetSize(), tamano);
+        CompruebaDialogoAjustado();
+    }
+    EXPECT_TRUE(Mensajes().empty());
 }

@@ -113,7 +113,17 @@ origen() {
 }
 
 # --- input: client coordinates of the Parts, turned into screen coordinates
-clic() { xdotool mousemove --sync $((cx + $1)) $((cy + $2)) click 1; sincroniza; }
+# mousemove --sync waits for the pointer to move, which it never does when it
+# is there already.
+clic() {
+  local x=$((cx + $1)) y=$((cy + $2))
+  if [ "$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')" = "x:$x y:$y" ]; then
+    xdotool click 1
+  else
+    xdotool mousemove --sync $x $y click 1
+  fi
+  sincroniza
+}
 teclas() { xdotool key --clearmodifiers --delay 30 "$@"; sincroniza; }
 escribe() { xdotool type --clearmodifiers --delay 30 -- "$1"; sincroniza; }
 
@@ -367,4 +377,44 @@ campo_entero() {
     sleep 0.2
   done
   echo "ok   $(cat "$trabajo/campo")"
+}
+# Every cell with text in a grid row (band y0..y1 from x0 to x1) shows it
+# whole: its ink stops short of the cell's right edge.
+celdas_enteras() {
+  local izq der tinta ult vistas=0
+  while read -r izq der tinta ult; do
+    ((tinta > 0)) || continue
+    ((ult < der - 2)) || falla "the text of the cell $izq..$der is cut at its edge (ink up to $ult)"
+    ((vistas++))
+  done < <(celdas "$@")
+  ((vistas > 0)) || falla "no text seen in the cells of the band $2..$4"
+  echo "ok   the $vistas cells with text in the band $2..$4 show it whole"
+}
+
+# The lowest row label of the grid whose left border is at client x $1, seen
+# from y $2 to $3, shows its number whole.  The label is centred, and a number
+# wider than its column is clipped one pixel inside the column's face on the
+# left and right at its face's end (the column's two lines follow), so whole
+# ink keeps two pixels clear of both.  The column ends where the white cells
+# begin; ink is anything darker than the label's face and lines.
+ultima_etiqueta_entera() {
+  local x0=$1 y0=$2 y1=$3 r
+  r=$(pixeles - "$x0" "$y0" 200 $((y1 - y0)) | awk -v x0="$x0" '
+    $3 == 255 && $4 == 255 && $5 == 255 { if (!(der > 0) || $1 < der) der = $1; next }
+    $3 + $4 + $5 < 560 { n++; tx[n] = $1; ty[n] = $2 }
+    END {
+      abajo = -1; pri = -1; ult = -1
+      for (i = 1; i <= n; i++) if (tx[i] > x0 && tx[i] < der && ty[i] > abajo) abajo = ty[i]
+      for (i = 1; i <= n; i++) {
+        if (tx[i] <= x0 || tx[i] >= der || ty[i] < abajo - 14) continue
+        if (pri < 0 || tx[i] < pri) pri = tx[i]
+        if (tx[i] > ult) ult = tx[i]
+      }
+      print der + 0, abajo, pri, ult
+    }')
+  read -r der abajo pri ult <<<"$r"
+  ((pri > 0 && der > 0)) || falla "no row label seen at x $x0 between y $y0 and $y1"
+  ((pri - x0 - 1 >= 2 && der - 3 - ult >= 2)) ||
+    falla "the row label ending at y $abajo is cut: ink from $pri to $ult in the column $x0..$der"
+  echo "ok   the row label ending at y $abajo shows whole: ink from $pri to $ult in the column $x0..$der"
 }

@@ -82,3 +82,17 @@ caso_editor() {
   clic $DIFERENCIAS
   compara 3.0000000 "$(lee_celda $Y_PT 0 1)" "first difference with y2 left in its editor"
 }
+
+# Differences with two digits before the point show whole in their cells.
+caso_diferencias_enteras() {
+  paso "(1, 1), (2, 4), (3, 90)"
+  elige $PUNTOS 0
+  columna $X_PT 0 1 2 3
+  columna $Y_PT 0 1 4 90
+  clic $DIFERENCIAS
+  compara 86.0000000 "$(lee_celda $Y_PT 1 1)" "first difference 2"
+  compara 41.5000000 "$(lee_celda $Y_PT 0 2)" "second difference"
+  teclas Down Down Left Left   # the cursor's frame out of the rows read
+  celdas_enteras 103 140 770 153
+  celdas_enteras 103 165 770 178
+}

@@ -8,6 +8,7 @@ raiz=$(cd "$aqui/../.." && pwd)
 source "$aqui/lib.sh"
 source "$aqui/$1"
 programa=$3
+declare -F "caso_$2" >/dev/null || { echo "no case $2 in $1" >&2; exit 1; }
 inicia_pantalla
 inicia_programa "$programa" "$TITULO"
 "caso_$2"

@@ -1,8 +1,8 @@
 # Sumarea through the real toolkit.  Points are the client positions of the
 # dialog's controls (centre of each control).
 TITULO=Sumarea
-FUNCION="100 50" DESDE="38 103" HASTA="106 103" INCREMENTO="174 103" N="243 104"
-TABULAR="310 103" MODIFICAR="421 104" MODO_N="25 162"
+FUNCION="100 50" DESDE="38 103" HASTA="106 103" INCREMENTO="174 103" N="249 104"
+TABULAR="323 103" MODIFICAR="434 104" MODO_N="25 162"
 TRAPECIO="49 194" SIMPSON13="50 318"
 T_Y0="204 197" T_YN="205 228" T_S="206 257" T_RES="206 287"
 S_Y0="205 320" S_YN="205 353" S_S4="205 384" S_S2="205 416" S_RES="205 449"
@@ -114,4 +114,25 @@ caso_incremento_legible() {
   clic $TABULAR
   compara 3 "$(lee_campo $N)" "n"
   campo_entero 144 96 110
+}
+
+# The largest n, 100000, shows whole in its field, and in the table of its
+# 100001 rows the last row's number shows whole beside its cells.
+caso_n_entero() {
+  clic $MODO_N
+  clic $FUNCION; escribe x
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $N; escribe 100000
+  compara 100000 "$(muestra_todo 213 89 60 30)" "n"
+  campo_entero 213 96 110
+  clic $TABULAR
+  paso "the last row of the table"
+  a_celda 690 157 0 1   # in the x column however wide the labels are
+  teclas ctrl+End F2
+  compara 1.000000000 "$(copia_foco)" "f(x) in the last row"
+  teclas Escape
+  quieto "$trabajo/rejilla.png" 578 120 238 375
+  # above the bottom few rows of pixels, where GTK draws its overlay scroll bar
+  ultima_etiqueta_entera 578 146 489
 }

@@ -10,6 +10,7 @@
 
 #include "Creditos.h"
 #include "Disposicion.h"
+#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
 
 using namespace sumarea;
@@ -74,14 +75,16 @@ const CasoControl kControles[] = {
     {"WxEdit9", 1028, kTexto, "", {130, 182}, {149, 30}, false, true},     // one pixel narrower
     {"WxButton8", 1027, kBoton, "Preparar Tabla", {600, 49}, {146, 35}, false, true},
     {"WxButton7", 1026, kBoton, "Modificar Tabla", {601, 87}, {144, 30}, false, true},
-    {"WxButton6", 1025, kBoton, "Modificar Parámetros", {348, 89}, {146, 30}, false, true},
+    // moved right with the wider n field, keeping its gap (was at 348, 89)
+    {"WxButton6", 1025, kBoton, "Modificar Parámetros", {361, 89}, {146, 30}, false, true},
     {"WxButton5", 1024, kBoton, "None", {499, 90}, {51, 33}, false, false},
     {"WxRadioButton4", 1022, kRadio, "Insertar una función", {596, 0}, {188, 31}, true, true},
     {"WxRadioButton3", 1021, kRadio, "Insertar puntos en la tabla", {576, 26}, {199, 31}, true, true},
     {"WxRadioButton2", 1020, kRadio, "Ingresar valor de n", {15, 151}, {158, 22}, true, true},
     {"WxRadioButton1", 1019, kRadio, "Ingresar incremento", {15, 126}, {153, 19}, true, true},
     {"WxStaticText5", 1018, kEtiqueta, "n", {241, 64}, wxDefaultSize, true, true},
-    {"WxEdit8", 1017, kTexto, "", {213, 89}, {60, 30}, false, true},
+    // widened for the largest n, 100000 (was 60 x 30)
+    {"WxEdit8", 1017, kTexto, "", {213, 89}, {73, 30}, false, true},
     {"WxEdit7", 1016, kTexto, "", {419, 318}, {150, 30}, false, true},
     {"WxButton4", 1015, kBoton, "Simpson 3/8", {291, 177}, {90, 30}, false, true},
     {"WxEdit6", 1014, kTexto, "", {130, 434}, {150, 30}, false, true},
@@ -99,7 +102,8 @@ const CasoControl kControles[] = {
     {"WxEdit1", 1004, kTexto, "", {5, 35}, {523, 30}, true, true},
     {"WxStaticText1", 1003, kEtiqueta, "Inserte la función", {8, 5}, wxDefaultSize, true, true},
     {"WxButton2", 1002, kBoton, "Trapecio", {4, 179}, {90, 30}, false, true},
-    {"WxButton1", 1001, kBoton, "Tabular", {280, 88}, {60, 30}, true, true},
+    // moved right with the wider n field, keeping its gap (was at 280, 88)
+    {"WxButton1", 1001, kBoton, "Tabular", {293, 88}, {60, 30}, true, true},
 };
 
 bool EsDeClase(wxWindow* w, Clase c)
@@ -299,4 +303,32 @@ TEST_F(SumareaDisposicion, IncrementoDerivadoCabe)
 {
     auto* campo = Control<wxTextCtrl>(dlg, "WxEdit4");
     EXPECT_LE(campo->GetSizeFromTextSize(campo->GetTextExtent("0.3333").x).x, campo->GetSize().x);
+}
+
+// The largest n, typed or derived from the increment, fits the n field.
+TEST_F(SumareaDisposicion, MayorNCabe)
+{
+    struct
+    {
+        const char* nota;
+        bool modoN;
+    } const casos[] = {
+        {"typed in the n mode", true},
+        {"written from Hasta 100000 by 1", false},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        Reinicia();
+        if (c.modoN)
+            FuncionConN("x", "0", "1", "100000");
+        else
+            Funcion("x", "0", "100000", "1");
+        Pulsa(dlg, "WxButton1");
+        EXPECT_EQ(Mensajes(), std::vector<wxString>{});
+        auto* campo = Control<wxTextCtrl>(dlg, "WxEdit8");
+        ASSERT_EQ(campo->GetValue(), "100000");
+        EXPECT_GE(campo->GetSize().x, AnchoEnCampo(campo, campo->GetFont(), campo->GetValue()));
+        EXPECT_LE(campo->GetSizeFromTextSize(campo->GetTextExtent(campo->GetValue()).x).x, campo->GetSize().x);
+    }
 }

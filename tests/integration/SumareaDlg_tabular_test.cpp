@@ -240,6 +240,79 @@ TEST_F(SumareaTabular, ElMayorNSeTabulaEntero)
     EXPECT_EQ(Paneles(dlg), "000");
 }
 
+// The row labels hold the table's last, widest number whole, with the room the
+// drawn 25 pixels leave around two digits; the grid grows with them up to the
+// dialog's edge and scrolls beyond; a small table gives the drawn labels back.
+TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
+{
+    struct
+    {
+        const char* nota;
+        bool puntos;         // "Preparar Tabla" instead of "Tabular"
+        const char* hasta;   // from 0 by 1
+        int filas;
+    } const casos[] = {
+        {"14 rows, as drawn", false, "13", 14},
+        {"99 rows: two digits fit the drawn labels", false, "98", 99},
+        {"100 rows: three digits", false, "99", 100},
+        {"the largest table", false, "100000", 100001},
+        {"the largest table of points", true, "100000", 100001},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        Reinicia();
+        wxGrid* g = Rejilla();
+        const wxRect dibujada = g->GetRect();
+        const int columnas = g->GetColSize(0) + g->GetColSize(1);
+        const int holgura = g->GetRowLabelSize() - AnchoEnEtiqueta(g, "14");
+        if (c.puntos)
+            PreparaTabla("0", c.hasta, "1");
+        else
+        {
+            Funcion("x", "0", c.hasta, "1");
+            Pulsa(dlg, "WxButton1");
+        }
+        EXPECT_EQ(Mensajes(), std::vector<wxString>{});
+        ASSERT_EQ(g->GetNumberRows(), c.filas);
+
+        const int etiqueta = g->GetRowLabelSize();
+        const wxString ultima = g->GetRowLabelValue(c.filas - 1);
+        EXPECT_EQ(ultima, FormatoEntero(c.filas));
+        EXPECT_GE(etiqueta - AnchoEnEtiqueta(g, ultima), holgura);
+        EXPECT_EQ(etiqueta == dibujada.width - columnas, c.filas < 100) << "label " << etiqueta;
+        EXPECT_EQ(g->GetColSize(0) + g->GetColSize(1), columnas);
+        // every column in sight, or the grid up to the dialog's edge, scrolling
+        EXPECT_EQ(g->GetPosition(), dibujada.GetPosition());
+        EXPECT_EQ(g->GetSize().y, dibujada.height);
+        EXPECT_LT(g->GetRect().GetRight(), dlg->GetClientSize().x);
+        if (g->GetSize().x < etiqueta + columnas)
+        {
+            EXPECT_GE(g->GetRect().GetRight(), dlg->GetClientSize().x - 6);
+            EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x, columnas);
+        }
+        else
+        {
+            EXPECT_EQ(g->GetSize().x, etiqueta + columnas);
+        }
+
+        if (c.puntos)
+        {
+            Pulsa(dlg, "WxButton7");
+            PreparaTabla("0", "4", "1");
+        }
+        else
+        {
+            Pulsa(dlg, "WxButton6");
+            Escribe(dlg, "WxEdit3", "4");
+            Pulsa(dlg, "WxButton1");
+        }
+        EXPECT_EQ(g->GetNumberRows(), 14);
+        EXPECT_EQ(g->GetRect(), dibujada) << "after a table of 5 rows";
+        EXPECT_EQ(g->GetRowLabelSize(), dibujada.width - columnas);
+    }
+}
+
 // The gap warning leaves the grid trimmed, titled and empty.
 TEST_F(SumareaTabular, BrechaDejaLaRejillaRecortadaYVacia)
 {
