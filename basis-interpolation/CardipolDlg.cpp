@@ -91,16 +91,13 @@ void CardipolDlg::CreateGUIControls()
                                        wxOK | wxCENTRE);
     WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
 
-    const wxFont estandar = Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    const wxFont tabla = Fuente(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    const wxFont tituloNegrita = Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD,
-                                        false, wxT("Segoe UI Semibold"));
-    const wxFont encabezado = Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
-                                     false, wxT("Segoe UI Semibold"));
-    const wxFont etiquetaNegrita = Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
-    const wxFont etiquetaCursiva = Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
-    const wxFont credito = Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
-                                  wxT("Calibri"));
+    const wxFont estandar = FuenteNormal();
+    const wxFont tabla = FuenteNormal(12);
+    const wxFont tituloNegrita = FuenteSeminegrita();
+    const wxFont encabezado = FuenteSeminegrita(wxFONTSTYLE_NORMAL);
+    const wxFont etiquetaNegrita = FuenteCursivaNegrita();
+    const wxFont etiquetaCursiva = FuenteCursiva();
+    const wxFont credito = FuenteCredito(wxFONTSTYLE_ITALIC);
 
     WxEdit7 = new wxTextCtrl(this, ID_WXEDIT7, wxT(""), wxPoint(346, 368), wxSize(150, 30), 0,
                              wxDefaultValidator, _(L"WxEdit7"));

@@ -18,24 +18,6 @@ static const char* const* VIZUDIZUROzo_WxStaticBitmap1_XPM = Curva_xpm;
 static const char* const* VIZUDIZUROzo_WxStaticBitmap2_XPM = Credito_xpm;
 static const char* const* VIZUDIZUROzo_frmNewForm_XPM = Emblema_xpm;
 
-namespace
-{
-wxFont FuenteNormal()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
-}
-
-wxFont FuenteCursiva()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, false);
-}
-
-wxFont FuenteCursivaNegrita(const wxString& cara)
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, cara);
-}
-}  // namespace
-
 // --- event table ------------------------------------------------------------
 
 wxBEGIN_EVENT_TABLE(VIZUDIZUROzo, wxDialog)
@@ -163,7 +145,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxStaticText14 = new wxStaticText(this, ID_WXSTATICTEXT14, _(L"Resultado"), wxPoint(702, 171), wxDefaultSize, 0, _(L"WxStaticText14"));
     WxStaticText14->Show(false);
     WxStaticText14->SetForegroundColour(wxColour(0, 128, 0));
-    WxStaticText14->SetFont(FuenteCursivaNegrita(wxT("Segoe UI Semibold")));
+    WxStaticText14->SetFont(FuenteSeminegrita());
     AjustaEtiqueta(WxStaticText14);
 
     WxButton7 = new wxButton(this, ID_WXBUTTON7, _(L"Evaluar"), wxPoint(694, 134), wxSize(90, 30), 0, wxDefaultValidator, _(L"WxButton7"));
@@ -281,7 +263,7 @@ void VIZUDIZUROzo::CreateGUIControls()
 
     WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, _(TEXTO_CREDITOS), wxPoint(9, 445), wxDefaultSize, 0, _(L"WxStaticText5"));
     WxStaticText5->SetForegroundColour(wxColour(0, 0, 128));
-    WxStaticText5->SetFont(FuenteCursivaNegrita(wxT("Calibri")));
+    WxStaticText5->SetFont(FuenteCredito(wxFONTSTYLE_ITALIC));
     AjustaEtiqueta(WxStaticText5);
 
     wxBitmap WxStaticBitmap1_BITMAP = wxBitmap(VIZUDIZUROzo_WxStaticBitmap1_XPM);
@@ -291,7 +273,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxButton5->SetFont(FuenteNormal());
 
     WxButton4 = new wxButton(this, ID_WXBUTTON4, _(L"Analizar raíces"), wxPoint(19, 404), wxSize(133, 30), 0, wxDefaultValidator, _(L"WxButton4"));
-    WxButton4->SetFont(FuenteCursivaNegrita(wxT("Segoe UI Semibold")));
+    WxButton4->SetFont(FuenteSeminegrita());
 
     WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, _(L"EMP"), wxPoint(174, 56), wxDefaultSize, 0, _(L"WxStaticText4"));
     WxStaticText4->SetFont(FuenteNormal());

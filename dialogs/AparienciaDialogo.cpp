@@ -66,6 +66,36 @@ wxFont Fuente(int puntos, wxFontFamily familia, wxFontStyle estilo, wxFontWeight
     return wxFont(puntos, familia, estilo, peso, subrayado, elegida);
 }
 
+wxFont FuenteNormal(int puntos)
+{
+    return Fuente(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+wxFont FuenteCursiva(int puntos)
+{
+    return Fuente(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
+}
+
+wxFont FuenteCursivaNegrita()
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+}
+
+wxFont FuenteSeminegrita(wxFontStyle estilo)
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, estilo, wxFONTWEIGHT_BOLD, false, wxT("Segoe UI Semibold"));
+}
+
+wxFont FuenteLigera()
+{
+    return Fuente(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxT("Segoe UI Light"));
+}
+
+wxFont FuenteCredito(wxFontStyle estilo)
+{
+    return Fuente(11, wxFONTFAMILY_SWISS, estilo, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
+}
+
 void AjustaEtiqueta(wxStaticText* etiqueta)
 {
     // Until the dialog is shown GTK still measures the label in its old font,

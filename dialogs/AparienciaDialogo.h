@@ -18,6 +18,21 @@ class wxWindow;
 wxFont Fuente(int puntos, wxFontFamily familia, wxFontStyle estilo, wxFontWeight peso,
               bool subrayado = false, const wxString& cara = wxT("Arial"));
 
+// The dialogs' fonts, of the swiss family, in "Arial" unless a face is named.
+// Upright and regular, 11 points unless given.
+wxFont FuenteNormal(int puntos = 11);
+// Italic and regular, 11 points unless given.
+wxFont FuenteCursiva(int puntos = 11);
+// Italic and bold, 11 points.
+wxFont FuenteCursivaNegrita();
+// Bold "Segoe UI Semibold", 11 points: italic for titles, upright for headings.
+wxFont FuenteSeminegrita(wxFontStyle estilo = wxFONTSTYLE_ITALIC);
+// Upright bold "Segoe UI Light", 10 points.
+wxFont FuenteLigera();
+// The credit line, bold "Calibri" at 11 points: some programs show it upright,
+// others italic.
+wxFont FuenteCredito(wxFontStyle estilo);
+
 // A static text whose font changed after creation keeps the old size: refit it.
 void AjustaEtiqueta(wxStaticText* etiqueta);
 

@@ -26,34 +26,6 @@ namespace
 constexpr int kDecimalesTabla = 7;
 constexpr int kDecimalesX = 4;
 constexpr double kToleranciaFin = 1e-07;
-
-wxFont FuenteNormal()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-}
-wxFont FuenteTitulo()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
-                  wxT("Segoe UI Semibold"));
-}
-wxFont FuenteEtiquetaNegrita()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
-}
-wxFont FuenteEtiquetaCursiva()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
-}
-wxFont FuenteLigera()
-{
-    return Fuente(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
-                  wxT("Segoe UI Light"));
-}
-wxFont FuenteCredito()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
-}
-
 } // namespace
 
 // --- event table ---------------------------------------------------------------
@@ -136,7 +108,7 @@ void PolidifDlg::CreateGUIControls()
                                       wxDefaultSize, 0, _(L"WxStaticText11"));
     WxStaticText11->Enable(false);
     WxStaticText11->SetForegroundColour(wxColour(255, 0, 0));
-    WxStaticText11->SetFont(FuenteTitulo());
+    WxStaticText11->SetFont(FuenteSeminegrita());
     GrisCuandoInactivo(WxStaticText11);
     AjustaEtiqueta(WxStaticText11);
 
@@ -165,7 +137,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText9 = new wxStaticText(this, ID_WXSTATICTEXT9, _(L"i"), wxPoint(9, 86), wxDefaultSize, 0,
                                      _(L"WxStaticText9"));
     WxStaticText9->SetForegroundColour(wxColour(0, 0, 255));
-    WxStaticText9->SetFont(FuenteEtiquetaNegrita());
+    WxStaticText9->SetFont(FuenteCursivaNegrita());
     AjustaEtiqueta(WxStaticText9);
 
     WxButton9 = new wxButton(this, ID_WXBUTTON9, _(L"Nuevo Polinomio"), wxPoint(322, 57), wxSize(136, 30), 0,
@@ -210,7 +182,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText5 = new wxStaticText(this, ID_WXSTATICTEXT5, TEXTO_CREDITOS, wxPoint(6, 400), wxDefaultSize, 0,
                                      _(L"WxStaticText5"));
     WxStaticText5->SetForegroundColour(wxColour(0, 0, 128));
-    WxStaticText5->SetFont(FuenteCredito());
+    WxStaticText5->SetFont(FuenteCredito(wxFONTSTYLE_NORMAL));
     AjustaEtiqueta(WxStaticText5);
 
     WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(PolidifDlg_WxStaticBitmap1_XPM),
@@ -258,7 +230,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, _(L"Resultado"), wxPoint(360, 354), wxDefaultSize,
                                      0, _(L"WxStaticText4"));
     WxStaticText4->Enable(false);
-    WxStaticText4->SetFont(FuenteEtiquetaCursiva());
+    WxStaticText4->SetFont(FuenteCursiva());
     AjustaEtiqueta(WxStaticText4);
 
     WxEdit2 = new wxTextCtrl(this, ID_WXEDIT2, wxEmptyString, wxPoint(131, 352), wxSize(90, 30), 0,
@@ -271,7 +243,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, _(L"Interpolar para x="), wxPoint(7, 352),
                                      wxDefaultSize, 0, _(L"WxStaticText1"));
     WxStaticText1->Enable(false);
-    WxStaticText1->SetFont(FuenteEtiquetaCursiva());
+    WxStaticText1->SetFont(FuenteCursiva());
     AjustaEtiqueta(WxStaticText1);
 
     WxButton7 = new wxButton(this, ID_WXBUTTON7, _(L"Evaluar"), wxPoint(258, 352), wxSize(90, 30), 0,
@@ -288,7 +260,7 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, _(L"Polinomio obtenido"), wxPoint(190, 1),
                                      wxDefaultSize, 0, _(L"WxStaticText2"));
     WxStaticText2->SetForegroundColour(wxColour(128, 0, 0));
-    WxStaticText2->SetFont(FuenteTitulo());
+    WxStaticText2->SetFont(FuenteSeminegrita());
     AjustaEtiqueta(WxStaticText2);
 
     WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(3, 109), wxSize(100, 75), wxWANTS_CHARS);

@@ -30,11 +30,6 @@ void AmpliaParaRotulo(wxWindow* w)
     w->SetSize(wxSize(std::max(dado.x, mejor.x), std::max(dado.y, mejor.y)));
 }
 
-wxFont FuenteEstandar(int puntos = 11)
-{
-    return Fuente(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
-}
-
 // The table's row labels as drawn, enough for the 14 rows it starts with.
 constexpr int kEtiquetaFila = 25;
 
@@ -102,12 +97,12 @@ void SumareaDlg::CreateGUIControls()
     WxMessageDialog9 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
                                        wxOK | wxCENTRE);
 
-    const wxFont estandar = FuenteEstandar();
+    const wxFont estandar = FuenteCursiva();
 
     WxEdit20 = new wxTextCtrl(this, ID_WXEDIT20, wxT(""), wxPoint(168, 1), wxSize(361, 30), 0, wxDefaultValidator,
                               _("WxEdit20"));
     WxEdit20->Enable(false);
-    WxEdit20->SetFont(FuenteEstandar(10));
+    WxEdit20->SetFont(FuenteCursiva(10));
 
     WxStaticText21 = new wxStaticText(this, ID_WXSTATICTEXT21, _(L"Error:"), wxPoint(132, 6), wxDefaultSize, 0,
                                       _("WxStaticText21"));
@@ -124,8 +119,7 @@ void SumareaDlg::CreateGUIControls()
     WxStaticText20 = new wxStaticText(this, ID_WXSTATICTEXT20, _(TEXTO_CREDITOS), wxPoint(8, 495), wxDefaultSize, 0,
                                       _("WxStaticText20"));
     WxStaticText20->SetForegroundColour(wxColour(0, 0, 255));
-    WxStaticText20->SetFont(
-        Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, wxT("Calibri")));
+    WxStaticText20->SetFont(FuenteCredito(wxFONTSTYLE_ITALIC));
     AjustaEtiqueta(WxStaticText20);
 
     WxStaticBitmap2 = new wxStaticBitmap(this, ID_WXSTATICBITMAP2, wxBitmap(SumareaDlg_WxStaticBitmap2_XPM),
@@ -289,20 +283,13 @@ void SumareaDlg::CreateGUIControls()
         WxGrid1->SetSize(wxSize(25 + 100 + valor, 375));
     }
 
-    struct Rotulo
-    {
-        wxStaticText** miembro;
-        int id;
-        const wchar_t* texto;
-        wxPoint posicion;
-        const char* nombre;
-    };
-    const Rotulo rotulos[] = {
+    // The captions of the parameters.
+    const Etiqueta rotulos[] = {
         {&WxStaticText4, ID_WXSTATICTEXT4, L"Incremento", wxPoint(143, 63), "WxStaticText4"},
         {&WxStaticText3, ID_WXSTATICTEXT3, L"Hasta", wxPoint(85, 63), "WxStaticText3"},
         {&WxStaticText2, ID_WXSTATICTEXT2, L"Desde", wxPoint(16, 63), "WxStaticText2"},
     };
-    for (const Rotulo& r : rotulos)
+    for (const Etiqueta& r : rotulos)
     {
         wxStaticText* t = new wxStaticText(this, r.id, _(r.texto), r.posicion, wxDefaultSize, 0, _(r.nombre));
         t->SetFont(estandar);

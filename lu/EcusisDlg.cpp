@@ -27,10 +27,6 @@ constexpr int kDecimalesLU = 4;
 constexpr int kDecimalesC = 6;
 constexpr int kDecimalesX = 8;
 
-wxFont FuenteNormal();
-wxFont FuenteCredito();
-wxFont FuenteError();
-wxFont FuenteTitulo();
 void PreparaGrid(wxGrid* grid, int filas, int columnas);
 } // namespace
 
@@ -84,7 +80,7 @@ void EcusisDlg::CreateGUIControls()
                                       wxDefaultSize, 0, _(L"WxStaticText26"));
     WxStaticText26->Enable(false);
     WxStaticText26->SetForegroundColour(wxColour(128, 0, 0));
-    WxStaticText26->SetFont(FuenteError());
+    WxStaticText26->SetFont(FuenteSeminegrita());
     GrisCuandoInactivo(WxStaticText26);
     AjustaEtiqueta(WxStaticText26);
 
@@ -123,7 +119,7 @@ void EcusisDlg::CreateGUIControls()
         if (c.oculto)
             t->Show(false);
         t->SetForegroundColour(wxColour(0, 0, 128));
-        t->SetFont(FuenteCredito());
+        t->SetFont(FuenteCredito(wxFONTSTYLE_ITALIC));
         AjustaEtiqueta(t);
         *c.texto = t;
     }
@@ -135,7 +131,7 @@ void EcusisDlg::CreateGUIControls()
     WxStaticText16 = new wxStaticText(this, ID_WXSTATICTEXT16, _(L"SOLUCIÓN"), wxPoint(793, 227), wxDefaultSize,
                                       0, _(L"WxStaticText16"));
     WxStaticText16->SetForegroundColour(wxColour(0, 128, 128));
-    WxStaticText16->SetFont(FuenteTitulo());
+    WxStaticText16->SetFont(FuenteCursivaNegrita());
     AjustaEtiqueta(WxStaticText16);
 
     // The order labels; only "Sistemas de 2x2" is shown at start.
@@ -480,31 +476,10 @@ void EcusisDlg::LimpiaGrids()
         g->ClearGrid();
 }
 
-// --- fonts and grid set-up ------------------------------------------------------
+// --- grid set-up ----------------------------------------------------------------
 
 namespace
 {
-wxFont FuenteNormal()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
-}
-
-wxFont FuenteCredito()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
-}
-
-wxFont FuenteError()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
-                  wxT("Segoe UI Semibold"));
-}
-
-wxFont FuenteTitulo()
-{
-    return Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
-}
-
 void PreparaGrid(wxGrid* grid, int filas, int columnas)
 {
     // The places of the grids were drawn for the toolkit's face on Windows,
