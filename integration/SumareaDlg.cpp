@@ -35,7 +35,7 @@ wxFont FuenteEstandar(int puntos = 11)
     return Fuente(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL);
 }
 
-// The table's row labels as drawn, enough for the 14 rows it starts with.
+// The row labels' width, enough for the two digits of the 14 rows the table starts with.
 constexpr int kEtiquetaFila = 25;
 
 } // namespace
