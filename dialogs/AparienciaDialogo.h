@@ -13,8 +13,8 @@ class wxWindow;
 
 // --- fonts --------------------------------------------------------------------
 
-// The font as the layouts were drawn: a missing face (Segoe UI and the like)
-// falls back to "Arial", whose metric twin is installed.
+// The dialogs' places are sized for the faces they name: a missing one (Segoe UI
+// and the like) falls back to "Arial", whose metric twin is installed.
 wxFont Fuente(int puntos, wxFontFamily familia, wxFontStyle estilo, wxFontWeight peso,
               bool subrayado = false, const wxString& cara = wxT("Arial"));
 

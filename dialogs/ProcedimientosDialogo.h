@@ -3,7 +3,7 @@
 
 // The procedures every dialog repeats around the evaluator and its grids.
 // Work texts are sized to the text, so a field or cell of any length and any
-// bytes is safe; a text that fits the old fixed buffers behaves the same.
+// bytes is safe.
 
 #include <functional>
 #include <initializer_list>
@@ -98,8 +98,8 @@ bool IncrementoAceptable(double desde, double hasta, double incremento,
 // of those rows black and titles the columns "x" and "f(x)".
 void PreparaTabla(wxGrid* grid);
 
-// Steps 2..6 of the tabulation: PreparaTabla, then one row per value while
-// x <= Hasta + tolerancia.
+// Checks the increment (IncrementoAceptable), then PreparaTabla and one row per
+// value while x <= Hasta + tolerancia.
 // The caller empties the grid (ClearGrid) where its handler says, and shows
 // its own box when the result is not `hecha`.
 ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,

@@ -30,7 +30,7 @@ void AmpliaParaRotulo(wxWindow* w)
     w->SetSize(wxSize(std::max(dado.x, mejor.x), std::max(dado.y, mejor.y)));
 }
 
-// The table's row labels as drawn, enough for the 14 rows it starts with.
+// The row labels' width, enough for the two digits of the 14 rows the table starts with.
 constexpr int kEtiquetaFila = 25;
 
 } // namespace

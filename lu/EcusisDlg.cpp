@@ -482,9 +482,9 @@ namespace
 {
 void PreparaGrid(wxGrid* grid, int filas, int columnas)
 {
-    // The places of the grids were drawn for the toolkit's face on Windows,
-    // "Segoe UI" 9 pt: GTK's wider one would let A cover b and L/U cover the
-    // line at the foot at the higher orders.
+    // The grids' places fit cells in the toolkit's face on Windows, "Segoe UI"
+    // 9 pt: GTK's wider one would let A cover b and L/U cover the line at the
+    // foot at the higher orders.
     const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                  wxT("Segoe UI"));
     CreaGrid(grid, filas, columnas, 50, 25, FuenteNormal(), celdas, celdas.Bold());

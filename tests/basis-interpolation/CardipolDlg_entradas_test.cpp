@@ -124,7 +124,7 @@ TEST_F(Entradas, TextosEnormesEnCadaCampoYCelda)
     }
 }
 
-// A cell text longer than the old 30-character work texts is read whole, not cut.
+// A long cell text is read whole, not cut.
 TEST_F(Entradas, CeldaLargaSeLeeEntera)
 {
     const wxString largo = Repite("0+", 40, "4");  // 81 characters, worth 4

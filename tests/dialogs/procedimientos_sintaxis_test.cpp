@@ -66,7 +66,7 @@ const CasoValor kValores[] = {
     {"sqr(16)", false, 0, 4, "function of a constant"},
     {"-2^2", false, 0, 4, "unary minus binds first"},
     {"x^2-2", true, 3, 7, "function of x"},
-    {"3*x^2-sen(x)/2", true, 2, 11.545351286587159, "worked example"},
+    {"3*x^2-sen(x)/2", true, 2, 11.545351286587159, "a function of x with a sine"},
     {"1/0", false, 0, INFINITY, "division by zero is infinite, not an error"},
 };
 

@@ -110,7 +110,7 @@ void CompruebaFuente(const wxFont& f, FuenteEsperada e)
 }
 } // namespace
 
-// Every control where it was drawn, with its name, label, state, colour and font.
+// Every control at its place, with its name, label, state, colour and font.
 TEST_F(PruebaPolidif, CadaControlEnSuSitio)
 {
     RecorreControles(dlg, kControles, [](wxWindow* w, const CasoControl& c) {

@@ -112,7 +112,7 @@ origen() {
   ch=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
 }
 
-# --- input: client coordinates of the Parts, turned into screen coordinates
+# --- input: the dialogs' client positions, turned into screen coordinates
 # mousemove --sync waits for the pointer to move, which it never does when it
 # is there already.
 clic() {

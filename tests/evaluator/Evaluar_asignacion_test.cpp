@@ -1,5 +1,5 @@
-// Counts every allocation of this test program by replacing the global operator new,
-// so it is left out of the sanitizer build (which brings its own allocator).
+// Counts every allocation of this test program by replacing the global operator new;
+// the memory still comes from malloc, so the sanitized build checks it too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,6 +29,10 @@ void* Asigna(size_t n)
 }
 }  // namespace
 
+// Every operator here hands out and takes back malloc's memory; GCC, once it
+// inlines a delete, sees free on a pointer from operator new and warns anyway.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t n)
 {
     if (void* p = Asigna(n))
@@ -49,6 +53,7 @@ void operator delete(void* p, size_t) noexcept { std::free(p); }
 void operator delete[](void* p, size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace
 {

@@ -31,7 +31,7 @@ Pieza Var(char c) { return {6, 0, '0', 0, c - 'a'}; }
 Pieza Fun(int codigo) { return {1, codigo, '0', 0, 0}; }
 
 const CasoPiezas kPiezas[] = {
-    // the worked example of the compiler
+    // a function of x with a sine: numbers, operators, a variable and a function
     {"(3*x^2-sen(x)/2)",
      {ABRE, Num(3), Op('*'), Var('x'), Op('^'), Num(2), Op('-'), Fun(2), Var('x'), CIERRA, Op('/'), Num(2), CIERRA}},
     // a function piece stands for its "(" as well

@@ -33,7 +33,7 @@ const CasoValor kAritmetica[] = {
     {"2^-x", 1, 0.5},                 // negative exponent
     {"(x+1)*(x-1)", 3, 8},            // two groups
     {"((x))", 5, 5},                  // nested plain parentheses
-    {"3*x^2-sen(x)/2", 2, 12 - std::sin(2.0) / 2},  // the worked example
+    {"3*x^2-sen(x)/2", 2, 12 - std::sin(2.0) / 2},  // a function of x with a sine
     {"12.50", 0, 12.5},               // trailing zero in the fraction
     {"007", 0, 7},                    // leading zeros
     {"2^0.5", 0, std::pow(2.0, 0.5)}, // fractional power
@@ -58,7 +58,7 @@ namespace
 
 const double INF = std::numeric_limits<double>::infinity();
 
-// The thirteen functions, in radians; abs and rcb as decided (|A| and the real cube root).
+// The thirteen functions, in radians; abs is |A| and rcb the real cube root.
 const CasoValor kFunciones[] = {
     {"sin(x)", 0.5, std::sin(0.5)},
     {"sen(x)", 0.5, std::sin(0.5)},

@@ -141,7 +141,7 @@ TEST_F(SumareaDisposicion, ControlesEnOrdenDeCreacion)
         EXPECT_EQ(w->GetPosition(), c.posicion);
         if (c.clase == kRadio)
         {
-            // as drawn, or larger where the label needs it (never clipped)
+            // the listed size, or larger where the label needs it (never clipped)
             w->InvalidateBestSize();
             EXPECT_GE(w->GetSize().x, std::max(c.tamano.x, w->GetBestSize().x));
             EXPECT_GE(w->GetSize().y, std::max(c.tamano.y, w->GetBestSize().y));

@@ -240,9 +240,9 @@ TEST_F(SumareaTabular, ElMayorNSeTabulaEntero)
     EXPECT_EQ(Paneles(dlg), "000");
 }
 
-// The row labels hold the table's last, widest number whole, with the room the
-// drawn 25 pixels leave around two digits; the grid grows with them up to the
-// dialog's edge and scrolls beyond; a small table gives the drawn labels back.
+// The row labels hold the table's last, widest number whole, with the room their
+// 25 pixels leave around two digits; the grid grows with them up to the
+// dialog's edge and scrolls beyond; a small table gives the 25-pixel labels back.
 TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
 {
     struct
@@ -252,8 +252,8 @@ TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
         const char* hasta;   // from 0 by 1
         int filas;
     } const casos[] = {
-        {"14 rows, as drawn", false, "13", 14},
-        {"99 rows: two digits fit the drawn labels", false, "98", 99},
+        {"14 rows, as the table starts", false, "13", 14},
+        {"99 rows: two digits fit the 25-pixel labels", false, "98", 99},
         {"100 rows: three digits", false, "99", 100},
         {"the largest table", false, "100000", 100001},
         {"the largest table of points", true, "100000", 100001},

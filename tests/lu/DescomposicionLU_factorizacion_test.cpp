@@ -24,7 +24,7 @@ struct CasoFactor
 };
 
 const CasoFactor casosFactor[] = {
-    // the 2 x 2 system of the manual: one multiplier 1.5
+    // a 2 x 2 system: one multiplier 1.5
     {"dos", {{4, 3}, {6, 3}}, {{4, 3}, {1.5, -1.5}}},
     // the 3 x 3 system: L and U share their rows here
     {"tres", {{2, 1, 1}, {4, 3, 3}, {8, 7, 9}}, {{2, 1, 1}, {2, 1, 1}, {4, 3, 2}}},

@@ -19,7 +19,7 @@ struct CasoSolucion
 };
 
 const CasoSolucion casos[] = {
-    // the 2 x 2 system of the manual
+    // a 2 x 2 system whose solution is 1, 2
     {"dos", {{4, 3}, {6, 3}}, {10, 12}, {10, -3}, {1, 2}},
     // the 3 x 3 system whose solution is all ones
     {"tres", {{2, 1, 1}, {4, 3, 3}, {8, 7, 9}}, {4, 10, 24}, {4, 2, 2}, {1, 1, 1}},

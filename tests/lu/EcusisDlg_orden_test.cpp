@@ -51,8 +51,8 @@ protected:
         NadaSeTapa();
     }
 
-    // No shown control covers another, except the grown grid A over the emblem
-    // (and the empty picture), as drawn. A and L/U, at order 10, may touch the
+    // No shown control covers another, except the grown grid A, whose place lies
+    // over the emblem (and the empty picture). A and L/U, at order 10, may touch the
     // row labels of b and c beside them, never their cells.
     void NadaSeTapa()
     {
