@@ -9,7 +9,7 @@ set -euo pipefail
 
 run=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
      fonts-crosextra-carlito fonts-liberation2)
-test=(libgtest-dev libglib2.0-dev xvfb xauth x11-apps x11-utils netpbm openbox xdotool imagemagick xclip
+test=(libgtest-dev libglib2.0-dev xvfb xauth x11-utils openbox xdotool imagemagick xclip
       clang libclang-rt-14-dev)
 bench=(libbenchmark-dev libmuparser-dev)
 
@@ -30,7 +30,15 @@ for p in "${pkgs[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "missing packages: ${missing[*]}" >&2
+      echo "install them as root with:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   # env carries the setting past sudo, which drops the caller's environment.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

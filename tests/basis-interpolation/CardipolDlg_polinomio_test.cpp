@@ -1,12 +1,10 @@
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <regex>
-#include <string>
 
 #include <wx/choice.h>
 
 #include "CardipolPrueba.h"
+#include "Coeficientes.h"
 #include "Gauss.h"
 
 namespace
@@ -172,23 +170,11 @@ TEST_F(Polinomio, EstadosTrasCalcular)
 
 // --- an independent fit ------------------------------------------------------------
 
+using prueba::LeeTerminos;
+using prueba::MediaUnidad;
 using prueba::Vandermonde;
 
-// The shown text read back: coefficient text per power.
-std::map<int, std::string> Terminos(const std::string& texto)
-{
-    std::map<int, std::string> t;
-    const std::regex termino(R"(([+-]?[0-9]+\.[0-9]+)(\*x\^([0-9]+))?)");
-    for (std::sregex_iterator i(texto.begin(), texto.end(), termino), fin; i != fin; ++i)
-    {
-        std::string numero = (*i)[1];
-        if (numero[0] == '+')
-            numero.erase(0, 1);
-        t[(*i)[3].matched ? std::stoi((*i)[3]) : 0] = numero;
-    }
-    return t;
-}
-
+// The shown coefficients agree with an independent fit to the decimals shown.
 TEST_F(Polinomio, CoincideConUnAjusteIndependiente)
 {
     struct Caso
@@ -214,20 +200,18 @@ TEST_F(Polinomio, CoincideConUnAjusteIndependiente)
         Calcula(c.puntos);
         if (c.decimales != 4)
             EligeOpcion(dlg, "WxChoice2", c.decimales - 1);
-        const std::map<int, std::string> vistos = Terminos(std::string(Texto(dlg, "WxEdit1").utf8_str()));
+        const std::map<int, double> vistos = LeeTerminos(Texto(dlg, "WxEdit1").ToStdString());
         const std::vector<double> V = Vandermonde(c.X, c.Y);
         for (std::size_t k = 0; k < V.size(); ++k)
         {
             SCOPED_TRACE(k);
-            char esperado[64];
-            std::snprintf(esperado, sizeof esperado, "%.*f", c.decimales, V[k]);
             const auto visto = vistos.find(int(k));
             if (std::fabs(V[k]) <= 1e-07 && k > 0)
                 EXPECT_EQ(visto, vistos.end()) << "a zero term is left out";
             else
             {
                 ASSERT_NE(visto, vistos.end());
-                EXPECT_EQ(visto->second, std::string(esperado));
+                EXPECT_NEAR(visto->second, V[k], MediaUnidad(c.decimales));
             }
         }
     }

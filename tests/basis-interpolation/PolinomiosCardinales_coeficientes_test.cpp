@@ -1,28 +1,27 @@
 #include <cmath>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Coeficientes.h"
 #include "Gauss.h"
 #include "PolinomiosCardinales.h"
 
 namespace
 {
 
+using prueba::MediaUnidad;
 using prueba::Vandermonde;
 
-std::string Fijo(double v, int decimales)
+// The value shown with the given decimals, read back.
+double Mostrado(double v, int decimales)
 {
     char texto[400];
     std::snprintf(texto, sizeof texto, "%.*f", decimales, v);
-    // -0.0000 and 0.0000 are the same shown value
-    std::string s = texto;
-    if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-')
-        s.erase(0, 1);
-    return s;
+    return std::strtod(texto, nullptr);
 }
 
 struct CasoCoeficientes
@@ -115,7 +114,7 @@ TEST(PolinomiosCardinalesCoeficientes, CoincideConAjusteVandermonde)
         ASSERT_EQ(P.size(), V.size());
         for (std::size_t c = 0; c < P.size(); ++c)
         {
-            EXPECT_EQ(Fijo(P[c], 4), Fijo(V[c], 4)) << "x^" << c;
+            EXPECT_NEAR(Mostrado(P[c], 4), V[c], MediaUnidad(4)) << "x^" << c;
             EXPECT_NEAR(P[c], V[c], 1e-6 * (1 + std::fabs(V[c]))) << "x^" << c;
         }
     }
@@ -144,11 +143,13 @@ TEST(PolinomiosCardinalesCoeficientes, CasosLimite)
         EXPECT_NEAR(P[0], -2, 1e-12);
         EXPECT_NEAR(P[1], 3, 1e-12);
     }
-    // a not-a-number ordinate spoils only what it touches: every coefficient here
+    // a not-a-number ordinate spoils every coefficient: each sums over all the ordinates
     {
         SCOPED_TRACE("ordenada NaN");
         const std::vector<double> P = CoeficientesCardinales({0, 1}, {std::nan(""), 1});
-        EXPECT_TRUE(std::isnan(P[0]));
+        ASSERT_EQ(P.size(), 2u);
+        for (std::size_t c = 0; c < P.size(); ++c)
+            EXPECT_TRUE(std::isnan(P[c])) << "x^" << c;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
-#include <cwchar>
+#include <map>
 
+#include "Coeficientes.h"
 #include "Gauss.h"
 #include "PolidifPrueba.h"
 
@@ -109,36 +110,8 @@ TEST_F(PruebaPolidif, GradoNueve)
 
 namespace
 {
-// The coefficients of a text written as c*x^k+c*x^k...+c0, by power.
-std::vector<double> LeeCoeficientes(const wxString& texto, int grado)
-{
-    std::vector<double> c(grado + 1, 0.0);
-    const std::wstring t = texto.ToStdWstring();
-    const wchar_t* p = t.c_str();
-    while (*p)
-    {
-        wchar_t* fin = nullptr;
-        const double valor = std::wcstod(p, &fin);
-        if (fin == p)
-        {
-            ADD_FAILURE() << "no number at: " << wxString(p);
-            break;
-        }
-        p = fin;
-        int potencia = 0;
-        if (std::wcsncmp(p, L"*x^", 3) == 0)
-        {
-            potencia = static_cast<int>(std::wcstol(p + 3, &fin, 10));
-            p = fin;
-        }
-        if (potencia >= 0 && potencia <= grado)
-            c[potencia] = valor;
-        if (*p == L'+')
-            ++p;
-    }
-    return c;
-}
-
+using prueba::LeeTerminos;
+using prueba::MediaUnidad;
 using prueba::Vandermonde;
 } // namespace
 
@@ -183,13 +156,14 @@ TEST_F(PruebaPolidif, CoeficientesComoVandermonde)
         {
             SCOPED_TRACE(item + 2);
             EligeOpcion(dlg, "WxChoice3", item);
-            const std::vector<double> P = LeeCoeficientes(Texto(dlg, "WxEdit1"), m - 1);
-            const double media = 0.5 * std::pow(10.0, -(item + 2));
+            const std::map<int, double> P = LeeTerminos(Texto(dlg, "WxEdit1").ToStdString());
             for (int s = 0; s < m; ++s)
             {
                 if (std::fabs(V[s]) <= 1e-07)
                     continue;  // left out of the text
-                EXPECT_NEAR(P[s], V[s], media * 1.000001 + 1e-12) << "x^" << s;
+                const auto visto = P.find(s);
+                ASSERT_NE(visto, P.end()) << "x^" << s;
+                EXPECT_NEAR(visto->second, V[s], MediaUnidad(item + 2)) << "x^" << s;
             }
         }
         EXPECT_TRUE(Mensajes().empty());

@@ -68,10 +68,16 @@ caso_colores() {
   echo "ok   disabled captions are grey"
   elige $PUNTOS 0
   columna $X_PT 0 1 2 3
-  columna $Y_PT 0 1 4 9
+  columna $Y_PT 0 1 4 2x
+  clic $DIFERENCIAS
+  acepta_caja Información
+  espera "the enabled \"Error en:\" in red" con_color 570 352 70 26 red
+  echo "ok   enabled \"Error en:\" is red"
+  a_celda $Y_PT 2 0; escribe 9; teclas Return
   clic $DIFERENCIAS
   espera "the enabled \"Nuevos Datos\" in red" con_color 652 402 124 26 red
-  echo "ok   enabled \"Nuevos Datos\" is red"
+  espera "the enabled \"Polinomio\" in blue" con_color 230 59 86 27 blue
+  echo "ok   enabled \"Nuevos Datos\" is red, \"Polinomio\" blue"
 }
 
 # A value still in its cell editor counts when "Diferencias" is clicked.

@@ -109,6 +109,14 @@ caso_colores() {
   compara 7.0000000000 "$(lee_campo 752 217)" "f(3)"
   espera "the enabled \"Otro Valor\" in blue" con_color $OTRO_RECT blue
   echo "ok   enabled \"Otro Valor\" is blue"
+  clic $FUNCION; teclas ctrl+a; escribe '2x'
+  clic $X1; escribe 1
+  clic $X2; escribe 2
+  clic $EMP; escribe 0.001
+  clic $CALCULAR
+  acepta_caja Error
+  espera "the enabled \"Error de sintaxis:\" in red" con_color $ERROR_RECT red
+  echo "ok   enabled \"Error de sintaxis:\" is red"
 }
 
 # The error column with 9 decimals, and a bracket number of two digits.

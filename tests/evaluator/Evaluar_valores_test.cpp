@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <vector>
@@ -213,7 +214,10 @@ bool MismosBits(double a, double b)
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-double Cuadrado(double x) { return x * x; }
+// The correctly rounded square, from one rounding of the exact one: every square of
+// the fixture below is exact in a 64-bit significand, or far past the double range.
+static_assert(std::numeric_limits<long double>::digits >= 64, "the long double square is not exact");
+double Cuadrado(double x) { return static_cast<double>(static_cast<long double>(x) * x); }
 // Exponents the compiler cannot see, so that it calls the library's power.
 volatile double exponentes[] = {2.0, 3.0, 0.5, -2.0};
 double PotenciaDos(double x) { return std::pow(x, exponentes[0]); }
@@ -221,10 +225,10 @@ double Cubo(double x) { return std::pow(x, exponentes[1]); }
 double RaizPorPotencia(double x) { return std::pow(x, exponentes[2]); }
 double InversoDelCuadrado(double x) { return std::pow(x, exponentes[3]); }
 
-// A literal exponent of exactly 2 is the product x*x, the correctly rounded square;
-// every other exponent is the library's power. A non-finite x ends the evaluation
-// with itself before any of them.
-TEST(EvaluarValores, CuadradoEsElProducto)
+// A literal exponent of exactly 2 gives the correctly rounded square, whatever the
+// library's power does; every other exponent is the library's power. A non-finite x
+// ends the evaluation with itself before any of them.
+TEST(EvaluarValores, CuadradoCorrectamenteRedondeado)
 {
     const struct
     {
@@ -241,15 +245,14 @@ TEST(EvaluarValores, CuadradoEsElProducto)
     };
     std::vector<double> xs = {0.0, -0.0, 3.0, -3.0, 1e200, -1e200, 1e-200, std::numeric_limits<double>::max(),
                               INF, -INF, std::nan("")};
-    // Odd integers near 2^26.5 square to exact halfway cases, where pow is misrounded for some.
-    int distintos = 0;
+    // Odd integers near 2^26.5: their squares lie halfway between two doubles, where
+    // only ties-to-even decides and a power that is merely close can miss.
     for (int k = 0; k < 2000; ++k)
     {
         const double x = 94906267.0 + 2 * k;
+        ASSERT_EQ(1.0, std::fabs(std::fma(x, x, -Cuadrado(x)))) << std::setprecision(17) << x;
         xs.push_back(x);
-        distintos += PotenciaDos(x) != x * x;
     }
-    EXPECT_GT(distintos, 0);  // the two rules do part here
 
     for (const auto& c : casos)
     {

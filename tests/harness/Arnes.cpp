@@ -307,3 +307,13 @@ void PrintTo(const CeldaTab& c, std::ostream* os)
 {
     *os << "(" << c.fila << ", " << c.col << ")";
 }
+
+void PrintTo(const wxSize& s, std::ostream* os)
+{
+    *os << s.x << "x" << s.y;
+}
+
+void PrintTo(const wxPoint& p, std::ostream* os)
+{
+    *os << "(" << p.x << ", " << p.y << ")";
+}

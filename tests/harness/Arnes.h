@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -137,9 +138,11 @@ wxString U(const char* utf8);
 // Deletes the windows whose Destroy() is pending, as the idle loop would.
 void BorraPendientes();
 
-// gtest printing of wxString.
+// gtest printing of wxString, and of sizes and points, which it would dump as bytes.
 void PrintTo(const wxString& s, std::ostream* os);
 void PrintTo(const CeldaTab& c, std::ostream* os);
+void PrintTo(const wxSize& s, std::ostream* os);
+void PrintTo(const wxPoint& p, std::ostream* os);
 
 // A fixture that owns a dialog of type D created as the program creates it,
 // and the box recorder. The dialog is shown, as in the program.
