@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-
 #include "Creditos.h"
 #include "Evaluar.h"
 #include "ProcedimientosDialogo.h"

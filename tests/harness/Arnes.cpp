@@ -147,7 +147,7 @@ void DejaEnEditor(wxGrid* grid, int fila, int col, const wxString& texto)
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
 {
     DejaEnEditor(grid, fila, col, texto);
-    if (!grid || !grid->IsCellEditControlEnabled())
+    if (!grid)
         return;
     {
         SinCajaDurante durante("grid");
