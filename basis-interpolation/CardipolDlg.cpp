@@ -32,6 +32,9 @@ const double kToleranciaTabla = 1e-07;
 const OpcionesTabla kOpcionesTabla = {4, 7, kToleranciaTabla, false};
 // Columns of the point table are sized for a number with this many decimals.
 const int kDecimalesMuestra = 15;
+// The tabulation grid as the dialog lays it out: a table widens it, never
+// makes it smaller, and it keeps its height.
+const wxRect kRectTabla(593, 64, 225, 380);
 } // namespace
 
 // --- event table ------------------------------------------------------------
@@ -150,7 +153,7 @@ void CardipolDlg::CreateGUIControls()
     WxEdit4->Show(false);
     WxEdit4->SetFont(estandar);
 
-    WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(593, 64), wxSize(225, 380), wxWANTS_CHARS);
+    WxGrid2 = new wxGrid(this, ID_WXGRID2, kRectTabla.GetPosition(), kRectTabla.GetSize(), wxWANTS_CHARS);
     WxGrid2->Show(false);
     CreaGrid(WxGrid2, 14, 2, 100, 25, estandar, estandar);
 
@@ -305,26 +308,10 @@ void CardipolDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
 
     // A point cell emptied or edited since "Calcular" is never compiled unchecked.
     WxGrid2->ClearGrid();
-    if (!VerificaPuntos(ev))
-        return;
-    const std::vector<double> P = ConstruyePolinomio(ev);
-
-    const RevisionCampos campos = RevisaCampos(
-        ev, {{WxEdit4, WxMessageDialog1}, {WxEdit5, WxMessageDialog2}, {WxEdit6, WxMessageDialog3}},
-        WxMessageDialog4);
-    if (!campos.Validos())
-        return;
-
-    const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-    const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit5));
-    const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit6));
-
-    // An increment that never passes Hasta, or a table too long to write, is
-    // refused before anything is written: the grid stays cleared.
-    const ResultadoTabla tabla = TabularFuncion(
-        WxGrid2, desde, hasta, incremento, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
-    if (!tabla.hecha)
-        WxMessageDialog3->ShowModal();
+    if (VerificaPuntos(ev))
+        TabulaPolinomio(ev);
+    // A refused table leaves the grid cleared: it gives back a wide table's room too.
+    AjustaTabla();
 }
 
 // --- text fields: typing changes nothing else -------------------------------------
@@ -366,7 +353,8 @@ void CardipolDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText10->Show(true);
     WxGrid2->Show(true);
     WxButton8->Show(true);
-    AjustaDialogo(this);
+    // Rows kept from an earlier table keep their labels, which must show whole.
+    AjustaTabla();
 }
 
 // --- "Otro Valor" -------------------------------------------------------------------
@@ -399,7 +387,8 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxButton6->Enable(true);
     WxButton5->Enable(false);
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-    WxEdit3->SetValue(FormatoNumero(ValorPolinomio(P, x), 10));
+    WxEdit3->Clear();
+    MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), 10));
 }
 
 void CardipolDlg::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
@@ -567,26 +556,33 @@ std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)
 
 void CardipolDlg::AcotaTablaDePuntos()
 {
-    // Two columns wide enough for 15 decimals in the table's font do not fit
-    // between the table and the column of controls on its right: grown to its
-    // content the grid would cover "Calcular" and the evaluation controls, and
-    // kept to the room with those widths it would hide y. The two columns share
-    // the room instead, side by side, and the grid scrolls only down.
+    // Sized as every filled grid is, its two columns wide enough for 15 decimals
+    // in the table's font do not fit between the table and the column of
+    // controls on its right: grown to its content the grid would cover
+    // "Calcular" and the evaluation controls, and kept to the room with those
+    // widths it would hide y. The two columns share the room instead, side by
+    // side, and the grid scrolls only down.
     const int derecha = WxButton7->GetPosition().x;
     const int abajo = WxStaticText3->GetPosition().y;
+    AjustaGrid(WxGrid1, derecha, abajo);
+
     const wxPoint origen = WxGrid1->GetPosition();
-    const wxSize ajustado = WxGrid1->GetSize();
-    if (ajustado.x > derecha - origen.x)
+    const wxSize borde = WxGrid1->GetWindowBorderSize();
+    const int etiquetas = WxGrid1->GetRowLabelSize();
+    int alto = WxGrid1->GetColLabelSize() + borde.y;
+    for (int r = 0; r < WxGrid1->GetNumberRows(); ++r)
+        alto += WxGrid1->GetRowSize(r);
+    if (etiquetas + WxGrid1->GetColSize(0) + WxGrid1->GetColSize(1) + borde.x > derecha - origen.x)
     {
-        const int barra = ajustado.y > abajo - origen.y ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, WxGrid1) : 0;
-        const int columna = (derecha - origen.x - WxGrid1->GetRowLabelSize() - barra) / 2;
+        const int barra = alto > abajo - origen.y ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, WxGrid1) : 0;
+        const int columna = (derecha - origen.x - etiquetas - borde.x - barra) / 2;
         WxGrid1->SetColSize(0, columna);
         WxGrid1->SetColSize(1, columna);
-        WxGrid1->SetSize(wxSize(derecha - origen.x, ajustado.y));
-        WxGrid1->ForceRefresh();
+        AjustaGridACeldas(WxGrid1, derecha, abajo);
     }
-    AcotaGrid(WxGrid1, derecha, abajo);
 }
+
+// --- the tabulation block -----------------------------------------------------------
 
 void CardipolDlg::OcultaTabulacion()
 {
@@ -598,4 +594,41 @@ void CardipolDlg::OcultaTabulacion()
     WxStaticText10->Show(false);
     WxGrid2->Show(false);
     WxButton8->Show(false);
+}
+
+void CardipolDlg::TabulaPolinomio(Evaluar& ev)
+{
+    const std::vector<double> P = ConstruyePolinomio(ev);
+
+    const RevisionCampos campos = RevisaCampos(
+        ev, {{WxEdit4, WxMessageDialog1}, {WxEdit5, WxMessageDialog2}, {WxEdit6, WxMessageDialog3}},
+        WxMessageDialog4);
+    if (!campos.Validos())
+        return;
+
+    const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit4));
+    const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit5));
+    const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit6));
+
+    // An increment that never passes Hasta, or a table too long to write, is
+    // refused before anything is written: the grid stays cleared.
+    const ResultadoTabla tabla = TabularFuncion(
+        WxGrid2, desde, hasta, incremento, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
+    if (!tabla.hecha)
+        WxMessageDialog3->ShowModal();
+}
+
+void CardipolDlg::AjustaTabla()
+{
+    // Nothing stands to the grid's right: it widens to the screen's edge, the
+    // dialog with it, while its height stays the block's and a long table scrolls down.
+    AjustaGrid(WxGrid2, SalaLibre(WxGrid2).x, kRectTabla.GetBottom() + 1);
+    wxSize tam = WxGrid2->GetSize();
+    tam.IncTo(kRectTabla.GetSize());
+    if (tam != WxGrid2->GetSize())
+    {
+        WxGrid2->SetSize(tam);
+        WxGrid2->ForceRefresh();
+    }
+    AjustaDialogo(this);
 }

@@ -130,6 +130,10 @@ private:
     void CalculaPolinomio();
     void AcotaTablaDePuntos();
     void OcultaTabulacion();
+    // "Tabular" past the point test: the parameters, then the table.
+    void TabulaPolinomio(Evaluar& ev);
+    // The tabulation grid sized to its table, the dialog to the grid.
+    void AjustaTabla();
 
     wxDECLARE_EVENT_TABLE();
 };

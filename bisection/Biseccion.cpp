@@ -13,12 +13,15 @@ std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
     double anterior = 0.0;
     for (int fila = 0;; ++fila)
     {
-        const double xm = (xa + xb) / 2.0;
+        const double xm = PuntoMedio(xa, xb);
         const double error = std::fabs(anterior - xm);
         const double fa = f(xa);
         const double fb = f(xb);
         const double fm = f(xm);
         filas.push_back({fila, xa, xb, xm, fa, fm, fb, error});
+        // the midpoint would move away from a root already found
+        if (fa == 0 || fb == 0)
+            break;
 
         // Both products before either end moves; both tests may apply.
         const double pa = fa * fm;
@@ -34,12 +37,30 @@ std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
     return filas;
 }
 
+double RaizBiseccion(const std::vector<FilaBiseccion>& filas)
+{
+    if (filas.empty())
+        return std::nan("");
+    const FilaBiseccion& u = filas.back();
+    return u.fa == 0 ? u.xa : u.fb == 0 ? u.xb : u.xm;
+}
+
+double PuntoMedio(double a, double b)
+{
+    const double suma = a + b;
+    // halving each end first is exact unless it loses a subnormal's last bit
+    return std::isfinite(suma) ? suma / 2.0 : a / 2.0 + b / 2.0;
+}
+
 bool MismoSigno(double fa, double fb)
 {
-    if (!std::isfinite(fa) || !std::isfinite(fb))
-        return false;
     // Signs, not fa * fb > 0: the product of two tiny values underflows to 0.
     return (fa > 0 && fb > 0) || (fa < 0 && fb < 0);
+}
+
+bool NoEsNumero(double fa, double fb)
+{
+    return std::isnan(fa) || std::isnan(fb);
 }
 
 double NumeroPlano(const std::string& texto)

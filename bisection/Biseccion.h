@@ -20,17 +20,29 @@ struct FilaBiseccion
 
 // Halves [x1, x2] until the midpoint moves by no more than emp. The end test
 // starts with the second row: measured from 0, the first change says nothing.
-// No sign check at the start (the caller refuses ends of one sign with
-// MismoSigno) and no cap: with emp >= 0 (or not a number) the midpoint stops
-// moving in double precision, so the loop always ends. A negative emp must be
-// refused by the caller.
+// An end where f is zero is the root: the first row is the only one. No sign
+// check at the start (the caller refuses ends of one sign with MismoSigno, and
+// not-a-number ends with NoEsNumero) and no cap: with emp >= 0 (or not a
+// number) the midpoint stops moving in double precision, so the loop always
+// ends. A negative emp must be refused by the caller.
 std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
                                      const std::function<double(double)>& f);
 
-// True when f at the ends, fa and fb, is finite, not zero and of one sign: the
-// interval brackets no root and its last midpoint would pass for one. An end
-// where f is zero, or not finite, is left to the iteration.
+// The root the rows found: the end of the last row where f is zero, else its
+// midpoint.
+double RaizBiseccion(const std::vector<FilaBiseccion>& filas);
+
+// The midpoint of a and b, also where a + b would overflow; (a + b) / 2 to the
+// last bit elsewhere.
+double PuntoMedio(double a, double b);
+
+// True when f at the ends, fa and fb, is not zero and of one sign, an infinity
+// counting by its sign: the interval brackets no root and its last midpoint
+// would pass for one. An end where f is zero is a root.
 bool MismoSigno(double fa, double fb);
+
+// True when f at either end is not a number: its sign says nothing of a root.
+bool NoEsNumero(double fa, double fb);
 
 // The tolerance as typed: the longest leading decimal number of the text
 // (what atof reads), 0 when the text does not start like a number.

@@ -70,6 +70,10 @@ VIZUDIZUROzo::~VIZUDIZUROzo()
     delete WxMessageDialog12;
     delete WxMessageDialog13;
     delete WxMessageDialog14;
+    delete WxMessageDialog15;
+    delete WxMessageDialog16;
+    delete WxMessageDialog17;
+    delete WxMessageDialog18;
 }
 
 // --- CreateGUIControls ------------------------------------------------------
@@ -93,6 +97,11 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxMessageDialog13 = new CajaMensaje(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
     WxMessageDialog14 = new CajaMensaje(this, _(L"f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."),
                                         _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog15 = new CajaMensaje(this, _(L"f(X1) o f(X2) no es un número. Elija otro intervalo."),
+                                        _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog16 = new CajaMensaje(this, _(L"EMP no puede ser negativo."), _(L"Información"), wxOK);
+    WxMessageDialog17 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog18 = new CajaMensaje(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
 
     WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
     WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));
@@ -341,6 +350,14 @@ void VIZUDIZUROzo::CreateGUIControls()
 
     AjustaDialogo(this);
 
+    // Where the grids and the panel open: the grids grow from there and return to it.
+    inicioIteraciones = WxGrid1->GetRect();
+    for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
+        anchosIteraciones.push_back(WxGrid1->GetColSize(c));
+    altoTabla = WxGrid2->GetSize().y;
+    for (wxWindow* w : PanelAnalisis())
+        inicioPanel.push_back(w->GetPosition());
+
     // Reading order, the bisection area first and then the analysis panel, each
     // input before the button that uses it.
     OrdenTeclado({WxEdit1, WxEdit2, WxEdit3, WxEdit4, WxButton1, WxEdit14, WxGrid1, WxButton4, WxEdit15, WxButton5,
@@ -397,7 +414,7 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit12));
     const double y = FuncionDeX(ev, PrimeraLinea(WxEdit1))(x);
-    WxEdit13->AppendText(std::isfinite(y) ? FormatoNumero(y, 10) : wxString(wxT("Error")));
+    MuestraTexto(WxEdit13, std::isfinite(y) ? FormatoNumero(y, 10) : wxString(wxT("Error")));
 }
 
 // The "Evaluar para x=" field: typing changes nothing else.
@@ -442,19 +459,19 @@ void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
         MuestraTrasElEvento(WxMessageDialog12);
     if (v > cuenta)
     {
-        WxEdit8->AppendText(FormatoNumero(lista[cuenta - 1].izquierdo, 4));
-        WxEdit9->AppendText(FormatoNumero(lista[cuenta - 1].derecho, 4));
+        MuestraTexto(WxEdit8, FormatoNumero(lista[cuenta - 1].izquierdo, 4));
+        MuestraTexto(WxEdit9, FormatoNumero(lista[cuenta - 1].derecho, 4));
         WxSpinButton1->SetValue(cuenta);
-        WxEdit10->AppendText(FormatoEntero(WxSpinButton1->GetValue()));
+        MuestraTexto(WxEdit10, FormatoEntero(WxSpinButton1->GetValue()));
         MuestraTrasElEvento(WxMessageDialog13);
     }
     else
     {
         // Below bracket 1 the first bracket is shown again.
         const Corchete& c = lista[v <= 0 ? 0 : v - 1];
-        WxEdit10->AppendText(FormatoEntero(WxSpinButton1->GetValue()));
-        WxEdit8->AppendText(FormatoNumero(c.izquierdo, 4));
-        WxEdit9->AppendText(FormatoNumero(c.derecho, 4));
+        MuestraTexto(WxEdit10, FormatoEntero(WxSpinButton1->GetValue()));
+        MuestraTexto(WxEdit8, FormatoNumero(c.izquierdo, 4));
+        MuestraTexto(WxEdit9, FormatoNumero(c.derecho, 4));
     }
 }
 
@@ -481,7 +498,7 @@ void VIZUDIZUROzo::WxButton6Click(wxCommandEvent& WXUNUSED(event))
     const std::vector<Corchete> lista = Corchetes(TablaActual());
     if (!lista.empty())
     {
-        WxEdit11->AppendText(FormatoEntero(static_cast<int>(lista.size())));
+        MuestraTexto(WxEdit11, FormatoEntero(static_cast<int>(lista.size())));
         HabilitaNavegador(true);
     }
     else
@@ -495,6 +512,8 @@ void VIZUDIZUROzo::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
 {
     WxGrid2->ClearGrid();
+    // the emptied table gives its room back, also when the request is refused
+    AjustaTabla();
     WxEdit11->Clear();
     HabilitaNavegador(false);
     WxEdit14->Enable(false);
@@ -513,11 +532,8 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit6));
     const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit7));
     // An increment that never carries x past Hasta, or a table too long to hold.
-    if (!IncrementoAceptable(desde, hasta, incremento))
-    {
-        WxMessageDialog10->ShowModal();
+    if (!IncrementoValido(desde, hasta, incremento, WxMessageDialog17, WxMessageDialog18))
         return;
-    }
 
     WxEdit8->Clear();
     WxEdit9->Clear();
@@ -525,6 +541,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxEdit11->Clear();
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     const ResultadoTabla r = TabularFuncion(WxGrid2, desde, hasta, incremento, f, {5, 9, 0.0, true});
+    AjustaTabla();
 
     if (r.hecha && r.filas >= 13)
         WxButton6->Enable(true);
@@ -566,6 +583,8 @@ void VIZUDIZUROzo::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxEdit14->Clear();
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
+    AjustaIteraciones();
+    AjustaTabla();
 
     WxEdit8->Enable(false);
     WxEdit9->Enable(false);
@@ -595,7 +614,8 @@ void VIZUDIZUROzo::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
     for (wxWindow* w : PanelAnalisis())
         w->Show(true);
-    AjustaDialogo(this);
+    // a grid grown up to the screen's edge leaves room for the panel now
+    AjustaIteraciones();
 }
 
 // "Cerrar"
@@ -628,6 +648,8 @@ void VIZUDIZUROzo::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
 void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     WxGrid1->ClearGrid();
+    // the emptied table gives its room back, also when the request is refused
+    AjustaIteraciones();
     WxEdit14->Clear();
     WxEdit15->Clear();
     WxEdit14->Enable(false);
@@ -639,11 +661,13 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     // The tolerance's box comes between the bracket's boxes and its syntax box.
     const RevisionCampos campos =
         RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
-    // A negative tolerance could never be met: refused like a missing one.
+    // A negative tolerance could never be met: refused where a missing one is.
     if (!WxEdit4->IsEmpty())
         emp = NumeroPlano(TextoPlano(PrimeraLinea(WxEdit4)));
-    if (WxEdit4->IsEmpty() || emp < 0)
+    if (WxEdit4->IsEmpty())
         WxMessageDialog7->ShowModal();
+    else if (emp < 0)
+        WxMessageDialog16->ShowModal();
     if (campos.conError != 0)
         WxMessageDialog3->ShowModal();
     if (WxEdit1->IsEmpty() || WxEdit4->IsEmpty() || cf != 0 || !campos.Validos() || emp < 0)
@@ -652,9 +676,15 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double xb = ValorExpresion(ev, PrimeraLinea(WxEdit3));
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
-    // No sign change, no root to close in on: refused like a failed check,
-    // the cleared table and root left as they are.
-    if (MismoSigno(f(xa), f(xb)))
+    // No sign change, or an end without a sign, no root to close in on: refused
+    // like a failed check, the cleared table and root left as they are.
+    const double fa = f(xa), fb = f(xb);
+    if (NoEsNumero(fa, fb))
+    {
+        WxMessageDialog15->ShowModal();
+        return;
+    }
+    if (MismoSigno(fa, fb))
     {
         WxMessageDialog14->ShowModal();
         return;
@@ -687,8 +717,9 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         WxGrid1->SetCellValue(r, 7, FormatoNumero(fila.error, 9));
     }
     WxGrid1->EndBatch();
+    AjustaIteraciones();
 
-    WxEdit15->AppendText(FormatoNumero(filas.back().xm, 11));
+    MuestraTexto(WxEdit15, FormatoNumero(RaizBiseccion(filas), 11));
     WxEdit15->Enable(true);
 }
 
@@ -738,9 +769,8 @@ int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
         WxMessageDialog1->ShowModal();
         WxStaticText18->Enable(true);
         WxEdit14->Enable(true);
-        WxEdit14->AppendText(MensajeSintaxis(ev, codigo));
-        // appending leaves the view at the end: the message number would be out of sight
-        WxEdit14->SetInsertionPoint(0);
+        // from its start: the message number first
+        MuestraTexto(WxEdit14, MensajeSintaxis(ev, codigo));
     }
     return codigo;
 }
@@ -760,4 +790,67 @@ std::vector<FilaTexto> VIZUDIZUROzo::TablaActual()
     for (int r = 0; r < filas; ++r)
         tabla.push_back({TextoPlano(TextoCelda(WxGrid2, r, 0)), TextoPlano(TextoCelda(WxGrid2, r, 1))});
     return tabla;
+}
+
+// The grid grows with its values up to the screen's edge, less the panel's
+// width when the panel is shown: the panel, right of it, moves by the grid's
+// growth, so the grid never covers it and the panel stays on the screen.
+void VIZUDIZUROzo::AjustaIteraciones()
+{
+    // Nothing stands right of the tabulation grid: its room ends at the screen.
+    int derecha = SalaLibre(WxGrid2).x;
+    if (WxGrid2->IsShown())
+    {
+        int panel = 0;
+        for (wxWindow* w : PanelAnalisis())
+            panel = std::max(panel, w->GetRect().GetRight());
+        derecha -= panel - WxGrid1->GetRect().GetRight();
+    }
+    derecha = std::max(derecha, inicioIteraciones.GetRight() + 1);
+    const int abajo = inicioIteraciones.GetBottom() + 1;
+    AjustaGrid(WxGrid1, derecha, abajo);
+
+    // AjustaGrid knows the grid's default width only, not the error column's
+    // wider one; an empty column keeps the width it opened with, so an emptied
+    // table gives back all the room it took.
+    bool cambia = false;
+    for (int c = 0; c < WxGrid1->GetNumberCols() && c < static_cast<int>(anchosIteraciones.size()); ++c)
+    {
+        bool vacia = true;
+        for (int r = 0; r < WxGrid1->GetNumberRows() && vacia; ++r)
+            vacia = WxGrid1->GetCellValue(r, c).empty();
+        const int inicio = anchosIteraciones[static_cast<std::size_t>(c)];
+        const int ancho = vacia ? inicio : std::max(inicio, WxGrid1->GetColSize(c));
+        if (ancho != WxGrid1->GetColSize(c))
+        {
+            WxGrid1->SetColSize(c, ancho);
+            cambia = true;
+        }
+    }
+    if (cambia)
+        AjustaGridACeldas(WxGrid1, derecha, abajo);
+    MantieneAlto(WxGrid1, inicioIteraciones.height);
+
+    const int crece = std::max(0, WxGrid1->GetRect().GetRight() - inicioIteraciones.GetRight());
+    const std::vector<wxWindow*> panel = PanelAnalisis();
+    for (std::size_t i = 0; i < panel.size() && i < inicioPanel.size(); ++i)
+        panel[i]->Move(inicioPanel[i].x + crece, inicioPanel[i].y);
+    AjustaDialogo(this);
+}
+
+// At the dialog's right, the tabulation grid grows to the screen's edge and
+// the dialog with it.
+void VIZUDIZUROzo::AjustaTabla()
+{
+    AjustaGrid(WxGrid2, SalaLibre(WxGrid2).x, WxGrid2->GetPosition().y + altoTabla);
+    MantieneAlto(WxGrid2, altoTabla);
+    AjustaDialogo(this);
+}
+
+// A grid keeps the height it opened with: more rows scroll inside it, and
+// the controls below stay as they were drawn.
+void VIZUDIZUROzo::MantieneAlto(wxGrid* grid, int alto)
+{
+    if (grid->GetSize().y != alto)
+        grid->SetSize(wxSize(grid->GetSize().x, alto));
 }

@@ -74,6 +74,10 @@ private:
     CajaMensaje* WxMessageDialog12;
     CajaMensaje* WxMessageDialog13;
     CajaMensaje* WxMessageDialog14;
+    CajaMensaje* WxMessageDialog15;
+    CajaMensaje* WxMessageDialog16;
+    CajaMensaje* WxMessageDialog17;
+    CajaMensaje* WxMessageDialog18;
 
     wxStaticText* WxStaticText19;
     wxTextCtrl* WxEdit15;
@@ -189,6 +193,18 @@ private:
     void MuestraTrasElEvento(CajaMensaje* caja);
     // The tabulation as its grid shows it.
     std::vector<FilaTexto> TablaActual();
+    // The iteration grid sized to its values, the panel moved along with it.
+    void AjustaIteraciones();
+    // The tabulation grid sized to its values.
+    void AjustaTabla();
+    // A grid at the height it opened with, however many rows it has.
+    static void MantieneAlto(wxGrid* grid, int alto);
+
+    // The layout as the dialog opens, which the grids grow from and return to.
+    wxRect inicioIteraciones;
+    std::vector<int> anchosIteraciones;
+    int altoTabla = 0;
+    std::vector<wxPoint> inicioPanel;   // by PanelAnalisis
 };
 
 #endif

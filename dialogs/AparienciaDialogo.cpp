@@ -125,6 +125,15 @@ void AjustaDialogo(wxWindow* dialogo)
     dialogo->SetClientSize(dialogo->GetClientSize());
 }
 
+void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo)
+{
+    dialogo->InvalidateBestSize();
+    const wxSize ajustado = dialogo->GetBestSize() - dialogo->GetSize() + dialogo->GetClientSize();
+    const wxSize cliente(std::max(minimo.x, ajustado.x), std::max(minimo.y, ajustado.y));
+    if (cliente != dialogo->GetClientSize())
+        dialogo->SetClientSize(cliente);
+}
+
 // --- GTK's look -----------------------------------------------------------------
 
 namespace

@@ -5,6 +5,7 @@
 // controls, and fitting labels and dialogs to their contents.
 
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxChoice;
@@ -38,6 +39,10 @@ void AjustaEtiqueta(wxStaticText* etiqueta);
 
 // Fits a dialog to its visible children, forgetting the cached best size.
 void AjustaDialogo(wxWindow* dialogo);
+
+// The same for a dialog whose client area is never smaller than `minimo` (the
+// size it opens with): it grows only to hold a child that passes that room.
+void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo);
 
 // --- GTK's look -----------------------------------------------------------------
 

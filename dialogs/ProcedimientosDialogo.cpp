@@ -7,8 +7,11 @@
 #include <vector>
 
 #include <wx/choice.h>
+#include <wx/clntdata.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/grid.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -142,6 +145,24 @@ bool IncrementoAceptable(double desde, double hasta, double incremento, int maxF
     return (hasta - desde) / incremento + 1.0 <= maxFilas;
 }
 
+MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento, int maxFilas)
+{
+    if (std::isnan(incremento) || incremento <= 0.0)
+        return MotivoIncremento::NoPositivo;
+    return IncrementoAceptable(desde, hasta, incremento, maxFilas) ? MotivoIncremento::Aceptable
+                                                                   : MotivoIncremento::DemasiadasFilas;
+}
+
+wxString TextoIncrementoNoPositivo()
+{
+    return _(L"El incremento debe ser mayor que 0.");
+}
+
+wxString TextoDemasiadasFilas(int maxFilas)
+{
+    return wxString::Format(_(L"La tabla tendría más de %d filas. Use un incremento mayor."), maxFilas);
+}
+
 void PreparaTabla(wxGrid* grid)
 {
     const int filas = grid->GetNumberRows();
@@ -238,29 +259,37 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
 
 namespace
 {
-// At a grid's edge GTK keeps the focus among the grid's own inner windows, so
-// the grid hands it to the next (or previous) control in keyboard order itself.
-bool SaltaFuera(wxGrid* grid, bool atras)
+// The next control after `desde` in keyboard order (the previous one with
+// atras) that the user could reach with Tab, or none.
+wxWindow* VecinoAlcanzable(wxWindow* desde, bool atras)
 {
-    wxWindow* padre = grid->GetParent();
+    wxWindow* padre = desde->GetParent();
     if (!padre)
-        return false;
+        return nullptr;
     std::vector<wxWindow*> hermanos(padre->GetChildren().begin(), padre->GetChildren().end());
-    const auto aqui = std::find(hermanos.begin(), hermanos.end(), grid);
+    const auto aqui = std::find(hermanos.begin(), hermanos.end(), desde);
     if (aqui == hermanos.end())
-        return false;
+        return nullptr;
     const std::size_t n = hermanos.size();
     const std::size_t i = static_cast<std::size_t>(aqui - hermanos.begin());
     for (std::size_t paso = 1; paso < n; ++paso)
     {
         wxWindow* w = hermanos[atras ? (i + n - paso) % n : (i + paso) % n];
         if (w->IsShown() && w->IsEnabled() && w->CanAcceptFocusFromKeyboard())
-        {
-            w->SetFocusFromKbd();
-            return true;
-        }
+            return w;
     }
-    return false;
+    return nullptr;
+}
+
+// At a grid's edge GTK keeps the focus among the grid's own inner windows, so
+// the grid hands it to the next (or previous) control in keyboard order itself.
+bool SaltaFuera(wxGrid* grid, bool atras)
+{
+    wxWindow* w = VecinoAlcanzable(grid, atras);
+    if (!w)
+        return false;
+    w->SetFocusFromKbd();
+    return true;
 }
 
 // True while GTK handles a Tab key press (Shift+Tab: atras), the key that moves
@@ -284,6 +313,9 @@ bool TabPulsado(bool& atras)
 // The grid keeps its cursor where the user left it, so Tab from another control
 // would land in that cell: it starts at the first cell instead (the last one
 // for Shift+Tab).
+// GTK's own focus chain (from a button or a field) brings the focus to the grid
+// itself, a jump from another grid to its cell window: both are watched. GoToCell
+// also shows the cell, which may be far down a long table.
 void EntraConTab(wxGrid* grid, wxFocusEvent& ev)
 {
     ev.Skip();
@@ -295,9 +327,73 @@ void EntraConTab(wxGrid* grid, wxFocusEvent& ev)
     if (!TabPulsado(atras) || grid->GetNumberRows() == 0 || grid->GetNumberCols() == 0)
         return;
     if (atras)
-        grid->SetGridCursor(grid->GetNumberRows() - 1, grid->GetNumberCols() - 1);
+        grid->GoToCell(grid->GetNumberRows() - 1, grid->GetNumberCols() - 1);
     else
-        grid->SetGridCursor(0, 0);
+        grid->GoToCell(0, 0);
+}
+
+// Delete or Backspace on cells not being edited empties the selected cells and
+// the current one, as in any table; the toolkit would open the current cell's
+// editor and take away one character.
+bool VaciaSeleccion(wxGrid* grid, const wxKeyEvent& ev)
+{
+    const int k = ev.GetKeyCode();
+    if ((k != WXK_DELETE && k != WXK_BACK && k != WXK_NUMPAD_DELETE) || ev.HasAnyModifiers() ||
+        grid->IsCellEditControlEnabled() || !grid->IsEditable())
+        return false;
+    const int filas = grid->GetNumberRows(), columnas = grid->GetNumberCols();
+    auto vacia = [&](int fila, int col) {
+        if (fila >= 0 && fila < filas && col >= 0 && col < columnas && !grid->IsReadOnly(fila, col) &&
+            !grid->GetCellValue(fila, col).empty())
+            grid->SetCellValue(fila, col, wxString());
+    };
+    grid->BeginBatch();
+    for (const wxGridBlockCoords& b : grid->GetSelectedBlocks())
+        for (int r = std::max(0, b.GetTopRow()); r <= std::min(b.GetBottomRow(), filas - 1); ++r)
+            for (int c = std::max(0, b.GetLeftCol()); c <= std::min(b.GetRightCol(), columnas - 1); ++c)
+                vacia(r, c);
+    vacia(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    grid->EndBatch();
+    return true;
+}
+}  // namespace
+
+void UnaLinea(wxTextCtrl* campo)
+{
+    if (!campo || campo->IsMultiLine())
+        return;
+    GtkWidget* w = campo->GetConnectWidget();
+    if (w && GTK_IS_ENTRY(w))
+        g_object_set(G_OBJECT(w), "truncate-multiline", TRUE, nullptr);
+}
+
+void CamposDeUnaLinea(wxWindow* dialogo)
+{
+    for (wxWindow* w : dialogo->GetChildren())
+        UnaLinea(dynamic_cast<wxTextCtrl*>(w));
+}
+
+namespace
+{
+// The narrowest a grid's columns and row labels get: as the dialog made them.
+struct AnchosIniciales : wxClientData
+{
+    int columna = 0;
+    int etiquetaFila = 0;
+    std::vector<int> columnas;   // as AjustaColumnas, or the dialog before the first fill, left them
+};
+
+AnchosIniciales* Iniciales(wxGrid* grid)
+{
+    auto* a = dynamic_cast<AnchosIniciales*>(grid->GetClientObject());
+    if (!a)
+    {
+        a = new AnchosIniciales;
+        a->columna = grid->GetDefaultColSize();
+        a->etiquetaFila = grid->GetRowLabelSize();
+        grid->SetClientObject(a);
+    }
+    return a;
 }
 }  // namespace
 
@@ -315,6 +411,7 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     grid->SetRowLabelSize(anchoEtiquetaFila);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
+    Iniciales(grid);
     // Tab must not stop at a row's end, where the next key would overwrite the cell.
     grid->SetTabBehaviour(wxGrid::Tab_Wrap);
     grid->Bind(wxEVT_GRID_TABBING, [grid](wxGridEvent& ev) {
@@ -326,6 +423,16 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
             ev.Skip();
     });
     grid->GetGridWindow()->Bind(wxEVT_SET_FOCUS, [grid](wxFocusEvent& ev) { EntraConTab(grid, ev); });
+    grid->Bind(wxEVT_SET_FOCUS, [grid](wxFocusEvent& ev) { EntraConTab(grid, ev); });
+    grid->Bind(wxEVT_KEY_DOWN, [grid](wxKeyEvent& ev) {
+        if (!VaciaSeleccion(grid, ev))
+            ev.Skip();
+    });
+    // A paste into a cell keeps its first line only: the cell shows no more.
+    grid->Bind(wxEVT_GRID_EDITOR_CREATED, [](wxGridEditorCreatedEvent& ev) {
+        UnaLinea(dynamic_cast<wxTextCtrl*>(ev.GetControl()));
+        ev.Skip();
+    });
 }
 
 namespace
@@ -335,10 +442,18 @@ namespace
 void AcotaA(wxGrid* grid, const wxSize& entero, int derecha, int abajo)
 {
     const wxPoint origen = grid->GetPosition();
-    wxSize tam(std::min(entero.x, derecha - origen.x), entero.y);
-    if (tam.x < entero.x)
-        tam.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
-    tam.y = std::min(tam.y, abajo - origen.y);
+    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+    const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
+    const int ancho = std::max(1, derecha - origen.x), alto = std::max(1, abajo - origen.y);
+    // A cut in one direction brings a scroll bar that takes room from the other.
+    bool cortaV = entero.y > alto, cortaH = false;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+    {
+        cortaH = entero.x + (cortaV ? barraV : 0) > ancho;
+        cortaV = entero.y + (cortaH ? barraH : 0) > alto;
+    }
+    wxSize tam(std::min(entero.x + (cortaV ? barraV : 0), ancho),
+               std::min(entero.y + (cortaH ? barraH : 0), alto));
     if (tam != grid->GetSize())
     {
         grid->SetSize(tam);
@@ -363,6 +478,174 @@ void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo)
     for (int r = 0; r < grid->GetNumberRows(); ++r)
         entero.y += grid->GetRowSize(r);
     AcotaA(grid, entero + grid->GetWindowBorderSize(), derecha, abajo);
+}
+
+namespace
+{
+const int kMargenCelda = 6;   // three pixels clear of the lines on each side
+
+// The widest of texts: a pixel sum of the characters picks the candidates (one
+// measure per character, not per text, over a long table), then the few widest
+// are measured whole.
+class MedidaTextos
+{
+public:
+    explicit MedidaTextos(wxDC& dc) : dc(dc) { std::fill(std::begin(anchos), std::end(anchos), -1); }
+
+    // The next set of texts, in the same font.
+    void Reinicia()
+    {
+        mayorEstimado = -1;
+        candidatos.clear();
+    }
+
+    void Agrega(const wxString& texto)
+    {
+        if (texto.empty())
+            return;
+        const int estimado = Estimado(texto);
+        if (estimado + kHolgura < mayorEstimado)
+            return;
+        if (estimado > mayorEstimado)
+        {
+            mayorEstimado = estimado;
+            // candidates left behind by more than the slack can no longer win
+            candidatos.erase(std::remove_if(candidatos.begin(), candidatos.end(),
+                                            [&](const Candidato& c) { return c.estimado + kHolgura < estimado; }),
+                             candidatos.end());
+        }
+        for (const Candidato& c : candidatos)
+            if (c.texto.length() == texto.length() && c.estimado == estimado)
+                return;   // a text of the same characters' widths is there already
+        if (candidatos.size() < kMaxCandidatos)
+            candidatos.push_back({texto, estimado});
+    }
+
+    int Mayor() const
+    {
+        int mayor = 0;
+        for (const Candidato& c : candidatos)
+            mayor = std::max(mayor, dc.GetTextExtent(c.texto).x);
+        return mayor;
+    }
+
+private:
+    static constexpr int kHolgura = 4;
+    static constexpr std::size_t kMaxCandidatos = 32;
+    struct Candidato
+    {
+        wxString texto;
+        int estimado;
+    };
+
+    int Estimado(const wxString& texto)
+    {
+        int suma = 0;
+        for (const wxUniChar c : texto)
+        {
+            const wxUint32 u = c.GetValue();
+            if (u >= 128)
+                return dc.GetTextExtent(texto).x;
+            if (anchos[u] < 0)
+                anchos[u] = dc.GetTextExtent(wxString(c)).x;
+            suma += anchos[u];
+        }
+        return suma;
+    }
+
+    wxDC& dc;
+    int anchos[128];
+    int mayorEstimado = -1;
+    std::vector<Candidato> candidatos;
+};
+}  // namespace
+
+void AjustaGrid(wxGrid* grid, int derecha, int abajo)
+{
+    AnchosIniciales* ini = Iniciales(grid);
+    // the first fill finds the columns as the dialog left them at start
+    if (ini->columnas.empty())
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            ini->columnas.push_back(grid->GetColSize(c));
+    const int filas = grid->GetNumberRows(), columnas = grid->GetNumberCols();
+    grid->BeginBatch();
+
+    wxClientDC dcCeldas(grid->GetGridWindow());
+    dcCeldas.SetFont(grid->GetDefaultCellFont());
+    wxClientDC dcEtiquetas(grid->GetGridColLabelWindow());
+    dcEtiquetas.SetFont(grid->GetLabelFont());
+    MedidaTextos celdas(dcCeldas);
+    // A number below 10^12 with ten decimals: past it a column scrolls.
+    const int tope = dcCeldas.GetTextExtent(wxT("-888888888888.8888888888")).x + kMargenCelda;
+    for (int c = 0; c < columnas; ++c)
+    {
+        celdas.Reinicia();
+        for (int r = 0; r < filas; ++r)
+            celdas.Agrega(grid->GetCellValue(r, c));
+        int minimo = ini->columna;
+        if (c < static_cast<int>(ini->columnas.size()))
+            minimo = std::max(minimo, ini->columnas[static_cast<std::size_t>(c)]);
+        const int titulo = dcEtiquetas.GetTextExtent(grid->GetColLabelValue(c)).x + kMargenCelda;
+        const int texto = std::min(celdas.Mayor() + kMargenCelda, std::max(tope, minimo));
+        const int ancho = std::max({minimo, titulo, texto});
+        if (grid->GetColSize(c) != ancho)
+            grid->SetColSize(c, ancho);
+    }
+
+    // Row labels: the widest is among the longest, which come last in a long table.
+    int etiqueta = 0;
+    std::size_t largo = 0;
+    for (int r = 0; r < filas; ++r)
+    {
+        const wxString e = grid->GetRowLabelValue(r);
+        if (e.length() <= largo && r != filas - 1)
+            continue;
+        largo = std::max(largo, e.length());
+        etiqueta = std::max(etiqueta, dcEtiquetas.GetTextExtent(e).x);
+    }
+    const int etiquetas = std::max(ini->etiquetaFila, etiqueta > 0 ? etiqueta + kMargenCelda : 0);
+    if (grid->GetRowLabelSize() != etiquetas)
+        grid->SetRowLabelSize(etiquetas);
+
+    grid->EndBatch();
+    AjustaGridACeldas(grid, derecha, abajo);
+}
+
+wxPoint SalaLibre(wxGrid* grid)
+{
+    const int hueco = 3;
+    wxWindow* padre = grid->GetParent();
+    const wxRect propio = grid->GetRect();
+    // Without a neighbour the room ends at the screen on the right, the dialog
+    // growing to it, and at the dialog's own foot below: a long table scrolls.
+    int derecha = 0;
+    {
+        const int d = wxDisplay::GetFromWindow(padre);
+        const wxRect pantalla = wxDisplay(d == wxNOT_FOUND ? 0 : static_cast<unsigned>(d)).GetClientArea();
+        const wxPoint origen = padre->ClientToScreen(wxPoint(0, 0));
+        derecha = pantalla.GetRight() + 1 - origen.x - 2 * hueco;
+    }
+    int abajo = std::max(padre->GetClientSize().y - hueco, propio.GetBottom() + 1);
+    for (wxWindow* w : padre->GetChildren())
+    {
+        const wxRect r = w->GetRect();
+        // an empty picture covers nothing
+        if (w == grid || !w->IsShown() || w->IsTopLevel() || r.IsEmpty())
+            continue;
+        const bool banda = r.GetBottom() >= propio.GetTop() && r.GetTop() <= propio.GetBottom();
+        if (banda && r.GetLeft() > propio.GetLeft())
+            derecha = std::min(derecha, r.GetLeft() - hueco);
+        const bool columna = r.GetRight() >= propio.GetLeft() && r.GetLeft() <= propio.GetRight();
+        if (columna && r.GetTop() > propio.GetTop() && !(banda && r.GetLeft() > propio.GetLeft()))
+            abajo = std::min(abajo, r.GetTop() - hueco);
+    }
+    return wxPoint(derecha, abajo);
+}
+
+void AjustaGrid(wxGrid* grid)
+{
+    const wxPoint sala = SalaLibre(grid);
+    AjustaGrid(grid, sala.x, sala.y);
 }
 
 int AnchoEnCampo(wxWindow* campo, const wxFont& fuente, const wxString& texto)
@@ -398,11 +681,24 @@ void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
                 if (col >= 0 && col < g.grid->GetNumberCols())
                     g.grid->SetCellValue(fila, col, muestra);
         g.grid->Fit();
+        AnchosIniciales* ini = Iniciales(g.grid);
+        ini->columnas.clear();
+        for (int c = 0; c < g.grid->GetNumberCols(); ++c)
+            ini->columnas.push_back(g.grid->GetColSize(c));
     }
     if (entreAjusteYBorrado)
         entreAjusteYBorrado();
     for (const CeldasMuestra& g : grids)
         g.grid->ClearGrid();
+}
+
+// --- result fields -------------------------------------------------------------
+
+void MuestraTexto(wxTextCtrl* campo, const wxString& texto)
+{
+    campo->AppendText(texto);
+    // appending leaves the view at the end: a long number would lose its sign
+    campo->SetInsertionPoint(0);
 }
 
 // --- polynomials --------------------------------------------------------------
@@ -436,7 +732,7 @@ wxString TextoPolinomio(const std::vector<double>& c, int n, int decimales)
 
 void TextoPolinomio(wxTextCtrl* campo, const std::vector<double>& c, int n, int decimales)
 {
-    campo->AppendText(TextoPolinomio(c, n, decimales));
+    MuestraTexto(campo, TextoPolinomio(c, n, decimales));
 }
 
 int DecimalesElegidos(const wxChoice* eleccion, int base)
@@ -517,6 +813,19 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
 
 // --- keyboard order -------------------------------------------------------------
 
+
+void Inhabilita(wxWindow* control)
+{
+    const wxWindow* foco = wxWindow::FindFocus();
+    bool loTiene = false;
+    for (const wxWindow* w = foco; w && !loTiene; w = w->GetParent())
+        loTiene = w == control;
+    if (loTiene && control->IsEnabled())
+        if (wxWindow* siguiente = VecinoAlcanzable(control, false))
+            siguiente->SetFocus();
+    control->Enable(false);
+}
+
 void OrdenTeclado(std::initializer_list<wxWindow*> orden)
 {
     wxWindow* anterior = nullptr;
@@ -540,6 +849,23 @@ int CajaMensaje::ShowModal()
 {
     wxMessageDialog caja(padre, mensaje, titulo, estilo);
     return caja.ShowModal();
+}
+
+bool IncrementoValido(double desde, double hasta, double incremento, CajaMensaje* noPositivo,
+                      CajaMensaje* demasiadas, int maxFilas)
+{
+    switch (RevisaIncremento(desde, hasta, incremento, maxFilas))
+    {
+    case MotivoIncremento::Aceptable:
+        return true;
+    case MotivoIncremento::NoPositivo:
+        noPositivo->ShowModal();
+        return false;
+    case MotivoIncremento::DemasiadasFilas:
+        demasiadas->ShowModal();
+        return false;
+    }
+    return false;
 }
 
 // --- required fields -------------------------------------------------------------

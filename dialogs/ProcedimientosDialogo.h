@@ -94,6 +94,21 @@ struct ResultadoTabla
 bool IncrementoAceptable(double desde, double hasta, double incremento,
                          int maxFilas = kMaxFilasTabla);
 
+// Why a tabulation's increment is refused, each reason with its own text.
+enum class MotivoIncremento
+{
+    Aceptable,
+    NoPositivo,        // 0, negative or not a number
+    DemasiadasFilas    // more rows than the table takes, an interval without end, or a step too small to move x
+};
+MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento,
+                                  int maxFilas = kMaxFilasTabla);
+
+// "El incremento debe ser mayor que 0."
+wxString TextoIncrementoNoPositivo();
+// "La tabla tendría más de <maxFilas> filas. Use un incremento mayor."
+wxString TextoDemasiadasFilas(int maxFilas = kMaxFilasTabla);
+
 // Trims the grid back to 14 rows (deleting from row 11), makes the value column
 // of those rows black and titles the columns "x" and "f(x)".
 void PreparaTabla(wxGrid* grid);
@@ -105,11 +120,22 @@ void PreparaTabla(wxGrid* grid);
 ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,
                               const std::function<double(double)>& f, const OpcionesTabla& op);
 
+// --- one-line fields ------------------------------------------------------------
+
+// A one-line field keeps one line of a paste, the line it shows: GTK would keep
+// the newlines out of sight and the reader would run the lines together.
+void UnaLinea(wxTextCtrl* campo);
+// The same for every one-line field of a dialog.
+void CamposDeUnaLinea(wxWindow* dialogo);
+
 // --- grids --------------------------------------------------------------------
 
 // Gives a new grid its font, its cells' and labels' fonts when valid, its column
 // width and row-label width (rows and column labels 25 high), then its cells.
-// Tab into the grid starts at its first cell, Shift+Tab at its last.
+// Tab into the grid from any other control starts at its first cell, Shift+Tab
+// at its last, and shows that cell; Tab at its last cell (Shift+Tab at its
+// first) leaves it for the next control. Delete or Backspace empties the
+// selected cells; a paste into a cell keeps its first line.
 void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
               const wxFont& fuente, const wxFont& fuenteCeldas = wxNullFont,
               const wxFont& fuenteEtiquetas = wxNullFont);
@@ -129,6 +155,24 @@ void AcotaGrid(wxGrid* grid, int derecha, int abajo);
 // them first), then keeps it within derecha and abajo as AcotaGrid does.
 void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
 
+// Sizes every column to its widest text (cells and title) and the row labels to
+// their widest label, each with one margin (6 px), never narrower than the grid was at
+// its creation (or as AjustaColumnas left it) and no column past the width of a
+// number below 10^12 with ten decimals, which scrolls instead. Then the grid's
+// window holds all it shows (AjustaGridACeldas within derecha and abajo).
+// Called after every write that fills a grid.
+void AjustaGrid(wxGrid* grid, int derecha, int abajo);
+
+// The room a grid may grow into from where it stands: up to the nearest visible
+// sibling to its right (over its rows' band) and below it (over its columns'
+// band), less a gap. With no neighbour on the right the room ends at the
+// screen's edge, and the dialog grows to hold the grid (AjustaDialogo); with
+// none below, at the dialog's foot, and a long table scrolls.
+wxPoint SalaLibre(wxGrid* grid);
+
+// AjustaGrid within SalaLibre.
+void AjustaGrid(wxGrid* grid);
+
 // The width of a text in the grid's cell font, as its cells draw it.
 int AnchoEnCelda(wxGrid* grid, const wxString& texto);
 
@@ -146,9 +190,15 @@ void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
 
 // --- polynomials --------------------------------------------------------------
 
+// --- result fields -------------------------------------------------------------
+
+// Appends a result to a one-line field and shows its start: sign and leading
+// digits, or a polynomial's leading term, rather than its end.
+void MuestraTexto(wxTextCtrl* campo, const wxString& texto);
+
 // Text of c[0] + c[1] x + ... + c[n] x^n, highest power first.
 wxString TextoPolinomio(const std::vector<double>& c, int n, int decimales);
-// The same appended to a field.
+// The same appended to a field, shown from its start.
 void TextoPolinomio(wxTextCtrl* campo, const std::vector<double>& c, int n, int decimales);
 
 // 4 while the choice has no selection, otherwise its index plus `base`.
@@ -207,7 +257,19 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
 // of creation); controls not named keep their places.
 void OrdenTeclado(std::initializer_list<wxWindow*> orden);
 
+// Disables a control; when it has the focus, the focus first goes to the next
+// control Tab would reach, so that it never falls out of the dialog (GTK would
+// drop it, and the next Tab would start over at the first control).
+void Inhabilita(wxWindow* control);
+
 // --- message boxes ------------------------------------------------------------
+
+class CajaMensaje;
+
+// RevisaIncremento, showing the box of the reason when the increment is refused
+// (noPositivo, or demasiadas for a table beyond maxFilas rows); true when accepted.
+bool IncrementoValido(double desde, double hasta, double incremento, CajaMensaje* noPositivo,
+                      CajaMensaje* demasiadas, int maxFilas = kMaxFilasTabla);
 
 // A box created once with the dialog and shown when needed. The toolkit refuses a
 // parent that is not shown yet, so the real box is built, with its parent, at

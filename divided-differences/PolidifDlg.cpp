@@ -26,6 +26,55 @@ namespace
 constexpr int kDecimalesTabla = 7;
 constexpr int kDecimalesX = 4;
 constexpr double kToleranciaFin = 1e-07;
+// The emblem's own place, where it stands while the point grids leave it room.
+const wxPoint kSitioEmblema(373, 165);
+constexpr int kHueco = 3;
+
+// A point grid that brings its partner's rows along whenever its own rows
+// scroll: the cursor, the wheel, a bar and code (which sends no event) all
+// scroll through ScrollWindow.
+class GridPuntos : public wxGrid
+{
+public:
+    using wxGrid::wxGrid;
+    ~GridPuntos() override
+    {
+        if (pareja)
+            pareja->pareja = nullptr;
+    }
+
+    void Empareja(GridPuntos* otra)
+    {
+        pareja = otra;
+        otra->pareja = this;
+    }
+
+    // The partner to the first row shown here. Called from a scroll, the scroll
+    // position is the new one already (the view start is not yet), and the
+    // partner, scrolled from here, must not scroll this grid in turn.
+    void LlevaPareja()
+    {
+        if (!pareja || llevando)
+            return;
+        const int fila = GetScrollPos(wxVERTICAL);
+        if (pareja->GetScrollPos(wxVERTICAL) == fila)
+            return;
+        pareja->llevando = true;
+        pareja->Scroll(-1, fila);
+        pareja->llevando = false;
+    }
+
+    void ScrollWindow(int dx, int dy, const wxRect* rect) override
+    {
+        wxGrid::ScrollWindow(dx, dy, rect);
+        if (dy != 0)
+            LlevaPareja();
+    }
+
+private:
+    GridPuntos* pareja = nullptr;
+    bool llevando = false;   // while its partner scrolls it
+};
 } // namespace
 
 // --- event table ---------------------------------------------------------------
@@ -186,7 +235,7 @@ void PolidifDlg::CreateGUIControls()
     AjustaEtiqueta(WxStaticText5);
 
     WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(PolidifDlg_WxStaticBitmap1_XPM),
-                                         wxPoint(373, 165), wxSize(150, 150));
+                                         kSitioEmblema, wxSize(150, 150));
     WxStaticBitmap1->SetFont(FuenteNormal());
 
     WxButton10 = new wxButton(this, ID_WXBUTTON10, _(L"Tabular Polinomio"), wxPoint(461, 57), wxSize(140, 30),
@@ -263,8 +312,12 @@ void PolidifDlg::CreateGUIControls()
     WxStaticText2->SetFont(FuenteSeminegrita());
     AjustaEtiqueta(WxStaticText2);
 
-    WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(3, 109), wxSize(100, 75), wxWANTS_CHARS);
+    auto* gridX = new GridPuntos(this, ID_WXGRID3, wxPoint(3, 109), wxSize(100, 75), wxWANTS_CHARS);
+    WxGrid3 = gridX;
     CreaGrid(WxGrid3, 2, 1, 75, 25, FuenteNormal());
+    // Its rows scroll with the y grid's, whose bar serves both: a bar of its own
+    // would lie over its x values.
+    WxGrid3->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
 
     WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxEmptyString, wxPoint(10, 24), wxSize(713, 30), 0,
                              wxDefaultValidator, _(L"WxEdit1"));
@@ -305,8 +358,18 @@ void PolidifDlg::CreateGUIControls()
     WxButton3->SetFont(FuenteNormal());
     GrisCuandoInactivo(WxButton3);
 
-    WxGrid1 = new wxGrid(this, ID_WXGRID1, wxPoint(103, 109), wxSize(175, 75), wxWANTS_CHARS);
+    auto* gridY = new GridPuntos(this, ID_WXGRID1, wxPoint(103, 109), wxSize(175, 75), wxWANTS_CHARS);
+    WxGrid1 = gridY;
     CreaGrid(WxGrid1, 2, 2, 75, 25, FuenteNormal());
+    // A point's x and y always side by side.
+    gridY->Empareja(gridX);
+    // GTK settles the room the bars take only once the grid is laid out, which
+    // sizes the grid's cell window again.
+    WxGrid1->GetGridWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
+        ev.Skip();
+        if (!IsBeingDeleted())
+            FilasComoY();
+    });
 
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(97, 57), wxSize(35, 28), puntos, 0,
                              wxDefaultValidator, _(L"WxChoice1"));
@@ -378,31 +441,13 @@ void PolidifDlg::WxButton11Click0(wxCommandEvent& WXUNUSED(event))
     const std::optional<std::vector<double>> ajuste = PolinomioAjuste(ev, false);
     if (!ajuste)
         return;
-    const std::vector<double>& P = *ajuste;
 
     WxGrid4->ClearGrid();
-
-    const RevisionCampos campos = RevisaCampos(
-        ev, {{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6}, {WxEdit6, WxMessageDialog5}},
-        WxMessageDialog11);
-    if (!campos.Validos())
-        return;
-
-    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit5));
-    const double h = ValorExpresion(ev, PrimeraLinea(WxEdit6));
-    // An increment that never reaches Hasta, or a table beyond any use, is refused.
-    if (!IncrementoAceptable(a, b, h))
-    {
-        WxMessageDialog5->ShowModal();
-        return;
-    }
-    OpcionesTabla opciones;
-    opciones.decimalesX = kDecimalesX;
-    opciones.decimalesValor = kDecimalesTabla;
-    opciones.tolerancia = kToleranciaFin;
-    opciones.marcaNoFinitos = false;
-    TabularFuncion(WxGrid4, a, b, h, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
+    TabulaPolinomio(ev, *ajuste);
+    // A table of any length shows its labels and both columns side by side; an
+    // emptied or shorter one gives its room back.
+    AjustaGrid(WxGrid4);
+    AjustaDialogo(this);
 }
 
 // "Tabular Polinomio": shows the tabulation block.
@@ -416,6 +461,10 @@ void PolidifDlg::WxButton10Click(wxCommandEvent& WXUNUSED(event))
     WxEdit6->Show(true);
     WxButton11->Show(true);
     WxGrid4->Show(true);
+    // the fit table's room now ends at the tabulation grid, which then has
+    // the fit table's band clear below it
+    AjustaGrid(WxGrid2);
+    AjustaGrid(WxGrid4);
     AjustaDialogo(this);
 }
 
@@ -453,7 +502,8 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton7->Enable(false);
     WxEdit2->Enable(false);
     const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
-    WxEdit3->SetValue(FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
+    WxEdit3->Clear();
+    MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
 }
 
 // The x grid (only the first grid entry of the table runs, for every grid).
@@ -476,6 +526,7 @@ void PolidifDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     if (filas > 2)
         WxGrid2->DeleteRows(2, filas - 2);
     AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla);
+    AjustaGrid(WxGrid2);
     AjustaDialogo(this);
 }
 
@@ -497,10 +548,12 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
     if (filas > actuales)
         WxGrid2->InsertRows(2, filas - actuales);
     AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla, [this] {
-        AjustaDialogo(this);
         WxChoice2->Enable(false);
         WxButton5->Enable(true);
     });
+    // Nine or ten rows would reach the bad-cell list below: they scroll there.
+    AjustaGrid(WxGrid2);
+    AjustaDialogo(this);
 }
 
 // The fit table.
@@ -524,8 +577,10 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
-    // back to the sample's width
-    AnchoDiferencias();
+    // back to the sample's widths, the emblem and the fit table's room back
+    AjustaPuntos();
+    AjustaGrid(WxGrid2);
+    AjustaDialogo(this);
 }
 
 // The number of points.
@@ -550,12 +605,12 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
         todas.push_back(c);
     AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla, [this] {
-        AcotaTablaPuntos();
-        AjustaDialogo(this);
         WxChoice1->Enable(false);
         WxButton1->Enable(true);
     });
     TitulosPuntos();
+    AjustaPuntos();
+    AjustaDialogo(this);
 }
 
 // "Diferencias": the divided-difference table.
@@ -589,7 +644,8 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
     for (int j = 0; j + 1 < puntos && j + 1 < columnas; ++j)
         for (int i = 0; i + 1 + j < puntos; ++i)
             WxGrid1->SetCellValue(i, j + 1, FormatoNumero(D[i][j + 1], kDecimalesTabla));
-    AnchoDiferencias();
+    AjustaPuntos();
+    AjustaDialogo(this);
 
     WxButton6->Enable(true);
 }
@@ -609,6 +665,7 @@ void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (columnas > 2)
         WxGrid1->DeleteCols(2, columnas - 2);
     AjustaColumnas({{WxGrid1, {0, 1}}, {WxGrid3, {0}}}, kDecimalesTabla);
+    AjustaPuntos();
     AjustaDialogo(this);
 }
 
@@ -715,6 +772,31 @@ void PolidifDlg::MuestraPolinomio()
     WxButton10->Enable(true);
 }
 
+void PolidifDlg::TabulaPolinomio(Evaluar& ev, const std::vector<double>& P)
+{
+    const RevisionCampos campos = RevisaCampos(
+        ev, {{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6}, {WxEdit6, WxMessageDialog5}},
+        WxMessageDialog11);
+    if (!campos.Validos())
+        return;
+
+    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit4));
+    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit5));
+    const double h = ValorExpresion(ev, PrimeraLinea(WxEdit6));
+    // An increment that never reaches Hasta, or a table beyond any use, is refused.
+    if (!IncrementoAceptable(a, b, h))
+    {
+        WxMessageDialog5->ShowModal();
+        return;
+    }
+    OpcionesTabla opciones;
+    opciones.decimalesX = kDecimalesX;
+    opciones.decimalesValor = kDecimalesTabla;
+    opciones.tolerancia = kToleranciaFin;
+    opciones.marcaNoFinitos = false;
+    TabularFuncion(WxGrid4, a, b, h, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
+}
+
 void PolidifDlg::CierraPolinomio()
 {
     WxStaticText10->Enable(false);
@@ -743,40 +825,56 @@ void PolidifDlg::CierraPolinomio()
     WxGrid4->Show(false);
     WxGrid4->ClearGrid();
     WxButton10->Enable(false);
+    // the fit table's room no longer ends at the tabulation grid
+    AjustaGrid(WxGrid2);
+}
+
+// --- the point grids ------------------------------------------------------------------
+
+void PolidifDlg::AjustaPuntos()
+{
+    // The x grid as wide as its column needs: the y grid stands beside it, wherever it ends.
+    const int sinLimite = 1 << 20;
+    AjustaGrid(WxGrid3, sinLimite, sinLimite);
+    WxGrid1->Move(WxGrid3->GetRect().GetRight() + 1, WxGrid1->GetPosition().y);
+    // Its room ends at the fit table and the evaluation row, not at the emblem, a
+    // picture only. (A grid just fitted to all its rows would already reach the
+    // evaluation row, and see it to its right.)
+    const wxPoint limite = LimiteTablaPuntos();
+    AjustaGrid(WxGrid1, limite.x, limite.y);
+    ApartaEmblema();
+    FilasComoY();
+}
+
+void PolidifDlg::FilasComoY()
+{
+    int filas = 0;
+    for (int r = 0; r < WxGrid3->GetNumberRows(); ++r)
+        filas += WxGrid3->GetRowSize(r);
+    // Not the y grid's height: its bars, where GTK gives them room, take some.
+    filas = std::min(filas, WxGrid1->GetGridWindow()->GetSize().y);
+    const int alto = WxGrid3->GetColLabelSize() + filas + WxGrid3->GetWindowBorderSize().y;
+    if (alto != WxGrid3->GetSize().y)
+    {
+        WxGrid3->SetSize(wxSize(WxGrid3->GetSize().x, alto));
+        WxGrid3->ForceRefresh();
+    }
+    static_cast<GridPuntos*>(WxGrid1)->LlevaPareja();
 }
 
 wxPoint PolidifDlg::LimiteTablaPuntos() const
 {
-    const int margen = 3;
-    return wxPoint(WxGrid2->GetPosition().x - margen, WxStaticText1->GetPosition().y - margen);
+    return wxPoint(WxGrid2->GetPosition().x - kHueco, WxStaticText1->GetPosition().y - kHueco);
 }
 
-void PolidifDlg::AcotaTablaPuntos()
+void PolidifDlg::ApartaEmblema()
 {
-    // Fitted to nine or ten points the grids would cover the fit table and the
-    // evaluation row, so that no run could be named: there they scroll instead.
-    const wxPoint limite = LimiteTablaPuntos();
-    for (wxGrid* grid : {WxGrid1, WxGrid3})
-        AcotaGrid(grid, limite.x, limite.y);
-}
-
-void PolidifDlg::AnchoDiferencias()
-{
-    // The sample has one digit before the point; a difference of 10 or more would
-    // lose its last decimal at the sample's width. The margin is the one the
-    // grid's own auto-size gave the sample.
-    const int margen = 10;
-    const int muestra = AnchoEnCelda(WxGrid1, FormatoNumero(0.0, kDecimalesTabla));
-    for (int c = 1; c < WxGrid1->GetNumberCols(); ++c)
-    {
-        int ancho = muestra;
-        for (int r = 0; r < WxGrid1->GetNumberRows(); ++r)
-            ancho = std::max(ancho, AnchoEnCelda(WxGrid1, WxGrid1->GetCellValue(r, c)));
-        WxGrid1->SetColSize(c, ancho + margen);
-    }
-    const wxPoint limite = LimiteTablaPuntos();
-    AjustaGridACeldas(WxGrid1, limite.x, limite.y);
-    AjustaDialogo(this);
+    const wxRect grid = WxGrid1->GetRect();
+    wxRect emblema(kSitioEmblema, WxStaticBitmap1->GetSize());
+    if (wxRect(grid).Inflate(kHueco).Intersects(emblema))
+        emblema.x = grid.GetRight() + 1 + kHueco;
+    WxStaticBitmap1->Move(emblema.GetPosition());
+    WxStaticBitmap1->Show(emblema.GetRight() + kHueco < WxGrid2->GetPosition().x);
 }
 
 void PolidifDlg::TitulosPuntos()

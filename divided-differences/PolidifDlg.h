@@ -171,12 +171,21 @@ private:
     // What "Nuevo Polinomio" and "Nuevos Datos" share: no polynomial, no
     // evaluation, the tabulation block hidden and emptied.
     void CierraPolinomio();
-    // Keeps the fitted point grids clear of the fit table and the evaluation row.
-    void AcotaTablaPuntos();
+    // The table after "Tabular" has checked the polynomial: Desde, Hasta and
+    // Incremento checked, then the rows (the grid is already empty).
+    void TabulaPolinomio(Evaluar& ev, const std::vector<double>& P);
+    // The point grids fitted to their cells and rows: the x grid whole, the y grid
+    // beside it up to the fit table and the evaluation row, the emblem out of its
+    // way, the x grid's rows the y grid's.
+    void AjustaPuntos();
     // Where the point grids stop: left of the fit table, above the evaluation row.
     wxPoint LimiteTablaPuntos() const;
-    // Each difference column as wide as its widest number (the sample at least).
-    void AnchoDiferencias();
+    // The x grid as tall as its rows, or as the room the y grid gives its own,
+    // and scrolled to the same first row.
+    void FilasComoY();
+    // The emblem beside the y grid while there is room before the fit table,
+    // hidden while there is none, at its place once the grid leaves it.
+    void ApartaEmblema();
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").
     void TitulosPuntos();
 };

@@ -281,6 +281,7 @@ void SumareaDlg::CreateGUIControls()
         const int valor = std::max(100, AnchoEnCelda(WxGrid1, FormatoNumero(-999.999999999, 9)) + 8);
         WxGrid1->SetColSize(1, valor);
         WxGrid1->SetSize(wxSize(25 + 100 + valor, 375));
+        anchoValorInicial = valor;
     }
 
     // The captions of the parameters.
@@ -349,6 +350,8 @@ void SumareaDlg::CreateGUIControls()
     // told its frame, and then lands where the manager puts it (the top-left
     // corner). Setting the client size too shows it at once, where centred.
     SetClientSize(GetClientSize());
+    clienteInicial = GetClientSize();
+    margenDerecho = clienteInicial.x - WxGrid1->GetRect().GetRight() - 1;
 
     WxRadioButton1->SetValue(true);
     WxEdit8->Enable(false);
@@ -410,7 +413,7 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
         const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
         WxEdit8->Clear();
         const double h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-        WxEdit8->SetValue(FormatoNumero((b - a) / h, 0));
+        MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
         const std::optional<int> n = LeeN(TextoPlano(WxEdit8->GetValue()));
 
         // A step that does not reach Hasta, or one that would run backwards or
@@ -428,13 +431,13 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
             if (*n + 1 > 14)
                 WxGrid1->InsertRows(13, *n - 13);
             WxGrid1->Enable(true);
-            AnchoEtiquetasFilas();
             const std::vector<double> x = Abscisas(a, h, *n);
             for (int i = 0; i <= *n; ++i)
                 WxGrid1->SetCellValue(i, 0, FormatoNumero(x[i], 5));
         }
     }
 
+    AjustaTabla();
     WxRadioButton2->Enable(false);
 }
 
@@ -454,6 +457,7 @@ void SumareaDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton8->Enable(true);
     WxGrid1->Enable(false);
     WxGrid1->ClearGrid();
+    AjustaTabla();
     WxEdit1->Enable(false);
     WxButton1->Enable(false);
     WxButton6->Enable(false);
@@ -499,6 +503,7 @@ void SumareaDlg::WxRadioButton3Click(wxCommandEvent& WXUNUSED(event))
     EligePar(WxRadioButton3, WxRadioButton4);
     WxGrid1->ClearGrid();
     WxGrid1->Enable(false);
+    AjustaTabla();
     WxEdit1->Enable(false);
     WxButton1->Enable(false);
     WxButton6->Enable(false);
@@ -568,12 +573,14 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     const RevisionCampos campos =
         RevisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}, anchura}, WxMessageDialog9);
     if (!funcionValida || !campos.Validos())
+    {
+        AjustaTabla();
         return;
+    }
 
     WxButton1->Enable(false);
     WxButton6->Enable(true);
     PreparaTabla(WxGrid1);
-    AnchoEtiquetasFilas();
 
     const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
@@ -582,7 +589,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (!modoN)
     {
         h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-        WxEdit8->SetValue(FormatoNumero((b - a) / h, 0));
+        MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
         n = LeeN(TextoPlano(WxEdit8->GetValue()));
     }
     else
@@ -592,14 +599,17 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         n = LeeN(textoN);
         if (!DecimalNAdmitido(t) || !n)
         {
+            AjustaTabla();
             WxMessageDialog8->ShowModal();
             return;
         }
         h = (b - a) / t;
-        WxEdit4->SetValue(FormatoNumero(h, 4));
+        MuestraTexto(WxEdit4, FormatoNumero(h, 4));
     }
 
     const Paso paso = CompruebaPaso(a, b, h, n, false);
+    if (paso != Paso::Aceptado)
+        AjustaTabla();   // the trimmed table, empty
     if (paso == Paso::Rechazado || (paso == Paso::Brecha && !modoN))
     {
         WxMessageDialog4->ShowModal();
@@ -612,7 +622,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
     const ResultadoTabla tabla =
         TabularFuncion(WxGrid1, a, b, h, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
-    AnchoEtiquetasFilas();
+    AjustaTabla();
     if (!tabla.hecha)
     {
         WxMessageDialog4->ShowModal();
@@ -665,17 +675,21 @@ void SumareaDlg::LimpiaResultados()
         t->Clear();
 }
 
-void SumareaDlg::AnchoEtiquetasFilas()
+void SumareaDlg::AjustaTabla()
 {
-    // Past 99 rows the 25 pixels show only the middle of each number (100001 reads
-    // "000"). The room around the number is what the 25 pixels leave around the
-    // two digits of the table's 14 rows, so a table of up to 99 rows keeps them.
-    const int margen = kEtiquetaFila - AnchoEnEtiqueta(WxGrid1, FormatoEntero(14));
-    const int filas = WxGrid1->GetNumberRows();
-    const int ultima = filas > 0 ? AnchoEnEtiqueta(WxGrid1, WxGrid1->GetRowLabelValue(filas - 1)) : 0;
-    WxGrid1->SetRowLabelSize(std::max(kEtiquetaFila, ultima + margen));
-    const int aLaDerecha = 3;
-    AjustaGridACeldas(WxGrid1, GetClientSize().x - aLaDerecha, WxGrid1->GetRect().GetBottom() + 1);
+    const wxPoint sala = SalaLibre(WxGrid1);
+    AjustaGrid(WxGrid1, sala.x, sala.y);
+    // AjustaGrid keeps the columns no narrower than CreaGrid made them; the value
+    // column opens wider than that.
+    if (WxGrid1->GetColSize(1) < anchoValorInicial)
+    {
+        WxGrid1->SetColSize(1, anchoValorInicial);
+        AjustaGridACeldas(WxGrid1, sala.x, sala.y);
+    }
+    // A grown dialog keeps the margin it opens with on the grid's right, as far
+    // as the room goes.
+    const int derecha = std::min(WxGrid1->GetRect().GetRight() + 1 + margenDerecho, sala.x);
+    AjustaDialogo(this, wxSize(std::max(clienteInicial.x, derecha), clienteInicial.y));
 }
 
 void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)
@@ -697,9 +711,7 @@ bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
     WxMessageDialog1->ShowModal();
     WxStaticText21->Enable(true);
     WxEdit20->Enable(true);
-    WxEdit20->AppendText(MensajeSintaxis(ev, codigo));
-    // appending leaves the view at the end: the message number would be out of sight
-    WxEdit20->SetInsertionPoint(0);
+    MuestraTexto(WxEdit20, MensajeSintaxis(ev, codigo));
     return false;
 }
 
@@ -773,10 +785,10 @@ void SumareaDlg::AplicaRegla(Regla regla)
     }
 
     const SumasRegla s = Integra(regla, y, h);
-    resultado->SetValue(FormatoNumero(s.integral, 9));
-    y0->SetValue(FormatoNumero(s.y0, 9));
-    yn->SetValue(FormatoNumero(s.yn, 9));
-    suma1->SetValue(FormatoNumero(s.suma1, 9));
+    MuestraTexto(resultado, FormatoNumero(s.integral, 9));
+    MuestraTexto(y0, FormatoNumero(s.y0, 9));
+    MuestraTexto(yn, FormatoNumero(s.yn, 9));
+    MuestraTexto(suma1, FormatoNumero(s.suma1, 9));
     if (suma2)
-        suma2->SetValue(FormatoNumero(s.suma2, 9));
+        MuestraTexto(suma2, FormatoNumero(s.suma2, 9));
 }

@@ -182,9 +182,10 @@ private:
     void HabilitaPaneles(bool trapecio, bool simpson13, bool simpson38);
     void LimpiaResultados();
 
-    // The row labels as wide as the table's last, widest number; the grid grows
-    // with them into the room on its right and scrolls beyond it.
-    void AnchoEtiquetasFilas();
+    // After every change of the table: the grid holds what it shows (never
+    // narrower than it opens), and the dialog grows to hold the grid or goes
+    // back to its opening size.
+    void AjustaTabla();
 
     // Selects one radio button of a pair and clears the other.
     static void EligePar(wxRadioButton* elegido, wxRadioButton* otro);
@@ -194,6 +195,10 @@ private:
     bool CompruebaFuncion(Evaluar& ev);
     // The rule buttons: re-check, read n, gather the ordinates and show the sums.
     void AplicaRegla(Regla regla);
+
+    wxSize clienteInicial;     // the client size the dialog opens with
+    int margenDerecho = 0;     // from the grid's right edge to the client's, as it opens
+    int anchoValorInicial = 0; // the value column's width as the dialog opens
 };
 
 #endif

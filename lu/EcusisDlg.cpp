@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/icon.h>
 
@@ -27,7 +28,20 @@ constexpr int kDecimalesLU = 4;
 constexpr int kDecimalesC = 6;
 constexpr int kDecimalesX = 8;
 
+// Where b and c, x and the emblem stand while the grids left of them leave them room.
+constexpr int kXMedio = 650;
+constexpr int kXSolucion = 793;
+const wxPoint kEmblema(232, 124);
+// Between a grid and what it pushes aside.
+constexpr int kHueco = 3;
+
 void PreparaGrid(wxGrid* grid, int filas, int columnas);
+// How far the windows `derecha` must move right to stand kHueco clear of
+// `izquierda` wherever they share rows of pixels.
+int Empuje(const std::vector<wxWindow*>& izquierda, const std::vector<wxWindow*>& derecha);
+void Mueve(const std::vector<wxWindow*>& ventanas, int dx);
+// The screen's right and bottom edges in the dialog's client coordinates.
+wxPoint BordePantalla(wxWindow* dialogo);
 } // namespace
 
 // --- event table ------------------------------------------------------------------
@@ -125,7 +139,7 @@ void EcusisDlg::CreateGUIControls()
     }
 
     WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(EcusisDlg_WxStaticBitmap1_XPM),
-                                         wxPoint(232, 124), wxSize(150, 150));
+                                         kEmblema, wxSize(150, 150));
     WxStaticBitmap1->SetFont(FuenteNormal());
 
     WxStaticText16 = new wxStaticText(this, ID_WXSTATICTEXT16, _(L"SOLUCIÓN"), wxPoint(793, 227), wxDefaultSize,
@@ -216,13 +230,13 @@ void EcusisDlg::CreateGUIControls()
         *r.texto = t;
     }
 
-    WxGrid5 = new wxGrid(this, ID_WXGRID5, wxPoint(793, 290), wxSize(100, 75), wxWANTS_CHARS);
+    WxGrid5 = new wxGrid(this, ID_WXGRID5, wxPoint(kXSolucion, 290), wxSize(100, 75), wxWANTS_CHARS);
     PreparaGrid(WxGrid5, 2, 1);
 
-    WxGrid4 = new wxGrid(this, ID_WXGRID4, wxPoint(650, 290), wxSize(100, 75), wxWANTS_CHARS);
+    WxGrid4 = new wxGrid(this, ID_WXGRID4, wxPoint(kXMedio, 290), wxSize(100, 75), wxWANTS_CHARS);
     PreparaGrid(WxGrid4, 2, 1);
 
-    WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(650, 33), wxSize(75, 75), wxWANTS_CHARS);
+    WxGrid3 = new wxGrid(this, ID_WXGRID3, wxPoint(kXMedio, 33), wxSize(75, 75), wxWANTS_CHARS);
     PreparaGrid(WxGrid3, 2, 1);
 
     WxGrid2 = new wxGrid(this, ID_WXGRID2, wxPoint(7, 290), wxSize(125, 75), wxWANTS_CHARS);
@@ -286,6 +300,12 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     WxGrid2->ClearGrid();
     WxGrid4->ClearGrid();
     WxGrid5->ClearGrid();
+    // A and b show whole what was typed, a value left in a cell editor too; the
+    // emptied results give their room back.
+    for (wxGrid* g : {WxGrid1, WxGrid3})
+        if (g->IsCellEditControlEnabled())
+            g->DisableCellEditControl();
+    Acomoda();
 
     Evaluar ev;
     const int n = WxGrid1->GetNumberRows();
@@ -330,11 +350,7 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     for (int i = 0; i < n && i < static_cast<int>(x.size()); ++i)
         WxGrid5->SetCellValue(i, 0, FormatoNumero(x[i], kDecimalesX));
 
-    WxGrid2->Fit();
-    WxGrid4->Fit();
-    WxGrid5->Fit();
-    // x, the widest numbers, grows past the right edge: the dialog grows with it
-    AjustaDialogo(this);
+    Acomoda();
 }
 
 // --- WxButton3Click: "Salir" -------------------------------------------------------
@@ -350,6 +366,7 @@ void EcusisDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
     LimpiaGrids();
     VaciaListaCeldas(WxEdit1, WxStaticText26);
+    Acomoda();
 }
 
 // --- grid cell changes: only the first entry of the table ever runs ------------------
@@ -397,10 +414,12 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     for (int orden = 3; orden <= 10; ++orden)
         CreditoOrden(orden)->Show(false);
 
+    // The values go anyway: emptied first, a long one does not size a column for good.
+    LimpiaGrids();
     AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
                    kDecimalesMuestra);
-    AjustaDialogo(this);
+    Acomoda();
 }
 
 // --- WxChoice1Selected: the order of the system --------------------------------------
@@ -434,9 +453,10 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     std::vector<int> columnas;
     for (int j = 0; j < n; ++j)
         columnas.push_back(j);
+    LimpiaGrids();
     AjustaColumnas({{WxGrid1, columnas}, {WxGrid2, columnas}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
-                   kDecimalesMuestra, [this] { AjustaDialogo(this); });
+                   kDecimalesMuestra, [this] { Acomoda(); });
 
     WxChoice1->Enable(false);
     WxButton1->Enable(true);
@@ -476,6 +496,47 @@ void EcusisDlg::LimpiaGrids()
         g->ClearGrid();
 }
 
+void EcusisDlg::Acomoda()
+{
+    // The top right moves with b and c, so that b's caption never reaches the choice.
+    const std::vector<wxWindow*> medio = {WxGrid3, WxGrid4, WxStaticText2, WxStaticText4, WxChoice1, WxButton1};
+    const std::vector<wxWindow*> solucion = {WxGrid5, WxStaticText5, WxStaticText16, WxStaticBitmap3};
+    // Sized from where they start, so that a smaller table gives its room back.
+    Mueve(solucion, kXSolucion - WxGrid5->GetPosition().x);
+    Mueve(medio, kXMedio - WxGrid3->GetPosition().x);
+
+    const wxPoint pantalla = BordePantalla(this);
+    AjustaGrid(WxGrid3, pantalla.x, WxStaticText4->GetPosition().y - kHueco);
+    AjustaGrid(WxGrid4, pantalla.x, pantalla.y);
+    AjustaGrid(WxGrid5, pantalla.x, pantalla.y);
+    const int paraSolucion = std::max(0, Empuje(medio, solucion));
+
+    // A and L/U may push the rest as far as the screen's edge, then they scroll.
+    int fin = 0;
+    for (wxWindow* w : medio)
+        fin = std::max(fin, w->GetRect().GetRight() + 1);
+    for (wxWindow* w : solucion)
+        fin = std::max(fin, w->GetRect().GetRight() + 1 + paraSolucion);
+    const int derecha = kXMedio - kHueco + std::max(0, pantalla.x - fin);
+    const int n = WxGrid1->GetNumberRows();
+    AjustaGrid(WxGrid1, derecha, WxStaticText3->GetPosition().y - kHueco);
+    AjustaGrid(WxGrid2, derecha,
+               std::min(EtiquetaOrden(n)->GetPosition().y, CreditoOrden(n)->GetPosition().y) - kHueco);
+    const int paraMedio = std::max(0, Empuje({WxGrid1, WxGrid2}, medio));
+    Mueve(medio, paraMedio);
+    Mueve(solucion, paraMedio + paraSolucion);
+
+    // The emblem stands beside A while it fits there before b, else it gives way.
+    wxRect emblema(kEmblema, WxStaticBitmap1->GetSize());
+    const wxRect a = WxGrid1->GetRect();
+    if (a.Intersects(wxRect(emblema).Inflate(kHueco)))
+        emblema.x = a.GetRight() + 1 + kHueco;
+    WxStaticBitmap1->Move(emblema.GetPosition());
+    WxStaticBitmap1->Show(emblema.GetRight() + 1 + kHueco <= WxGrid3->GetPosition().x);
+
+    AjustaDialogo(this);
+}
+
 // --- grid set-up ----------------------------------------------------------------
 
 namespace
@@ -488,5 +549,37 @@ void PreparaGrid(wxGrid* grid, int filas, int columnas)
     const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                  wxT("Segoe UI"));
     CreaGrid(grid, filas, columnas, 50, 25, FuenteNormal(), celdas, celdas.Bold());
+}
+
+// --- making room ----------------------------------------------------------------
+
+int Empuje(const std::vector<wxWindow*>& izquierda, const std::vector<wxWindow*>& derecha)
+{
+    int empuje = 0;
+    for (const wxWindow* i : izquierda)
+        for (const wxWindow* d : derecha)
+        {
+            const wxRect a = i->GetRect(), b = d->GetRect();
+            if (a.GetBottom() >= b.GetTop() && a.GetTop() <= b.GetBottom())
+                empuje = std::max(empuje, a.GetRight() + 1 + kHueco - b.GetLeft());
+        }
+    return empuje;
+}
+
+void Mueve(const std::vector<wxWindow*>& ventanas, int dx)
+{
+    if (dx != 0)
+        for (wxWindow* w : ventanas)
+            w->Move(w->GetPosition() + wxPoint(dx, 0));
+}
+
+wxPoint BordePantalla(wxWindow* dialogo)
+{
+    const int d = wxDisplay::GetFromWindow(dialogo);
+    const wxRect pantalla = wxDisplay(d == wxNOT_FOUND ? 0u : static_cast<unsigned>(d)).GetClientArea();
+    const wxPoint origen = dialogo->ClientToScreen(wxPoint(0, 0));
+    // less the frame's border beyond the client area
+    return wxPoint(pantalla.GetRight() + 1 - origen.x - 2 * kHueco,
+                   pantalla.GetBottom() + 1 - origen.y - 2 * kHueco);
 }
 } // namespace

@@ -137,8 +137,12 @@ private:
     // The labels "Sistemas de 2x2" .. "Sistemas de 10x10" and their credit copies, by order.
     wxStaticText* EtiquetaOrden(int orden) const;
     wxStaticText* CreditoOrden(int orden) const;
-    // The sample number 0.000000 into the given cells, in the order given.
+    // Empties the five grids' cells.
     void LimpiaGrids();
+    // Sizes the five grids to what they show and makes room for them: what stands
+    // right of A and L/U moves over, x with its captions and pictures further for
+    // b and c, the emblem beside A or out of its way; then fits the dialog.
+    void Acomoda();
 };
 
 #endif

@@ -53,6 +53,10 @@ inline wxString Caja11() { return U("No se encontraron raices"); }
 inline wxString Caja12() { return U("Primera Raíz"); }
 inline wxString Caja13() { return U("Última Raíz"); }
 inline wxString Caja14() { return U("f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."); }
+inline wxString Caja15() { return U("f(X1) o f(X2) no es un número. Elija otro intervalo."); }
+inline wxString Caja16() { return U("EMP no puede ser negativo."); }
+inline wxString Caja17() { return U("El incremento debe ser mayor que 0."); }
+inline wxString Caja18() { return U("La tabla tendría más de 100000 filas. Use un incremento mayor."); }
 
 // Checks the caption and the style of every recorded box against the
 // dialog's own list: "Error" or "Información", an OK button, centred or not.
@@ -72,6 +76,8 @@ inline void CajasComoSeCrearon(const std::vector<Caja>& registradas)
         {Caja9(), "Información", true},   {Caja10(), "Información", true},
         {Caja11(), "Información", true},  {Caja12(), "Información", true},
         {Caja13(), "Información", true},  {Caja14(), "Información", true},
+        {Caja15(), "Información", true},  {Caja16(), "Información", false},
+        {Caja17(), "Información", false}, {Caja18(), "Información", false},
     };
     for (const Caja& c : registradas)
     {

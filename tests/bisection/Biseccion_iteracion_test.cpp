@@ -135,6 +135,57 @@ TEST(BiseccionIteracion, ExtremeEndsStillEnd)
     }
 }
 
+// The root field shows what the rows found, never a midpoint beside a root.
+TEST(BiseccionIteracion, RootIsWhatTheRowsFound)
+{
+    struct Caso
+    {
+        const char* nombre;
+        Funcion f;
+        double x1, x2;
+        size_t filas;
+        double raiz;   // exactly
+    };
+    const Caso casos[] = {
+        // f(X1) = 0: that end is the root, the first row the only one
+        {"x^2-4 on [2, 3]", [](double x) { return x * x - 4; }, 2, 3, 1, 2.0},
+        // f(X2) = 0
+        {"x^2-4 on [1, 2]", [](double x) { return x * x - 4; }, 1, 2, 1, 2.0},
+        // both ends zero: the left one
+        {"x^2-1 on [-1, 1]", [](double x) { return x * x - 1; }, -1, 1, 1, -1.0},
+        // f zero at a midpoint: the repeated midpoint
+        {"x on [-1, 3]", [](double x) { return x; }, -1, 3, 3, 0.0},
+        // no zero met: the last midpoint
+        {"x^2-2 on [1, 2]", [](double x) { return x * x - 2; }, 1, 2, 10, 1.4150390625},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nombre);
+        const std::vector<FilaBiseccion> filas = Biseccion(c.x1, c.x2, 0.001, c.f);
+        EXPECT_EQ(filas.size(), c.filas);
+        EXPECT_EQ(RaizBiseccion(filas), c.raiz);
+    }
+    EXPECT_TRUE(std::isnan(RaizBiseccion({})));
+}
+
+// Two large ends whose sum overflows still have a finite midpoint, and ordinary
+// ends keep the midpoint (a + b) / 2 to the last bit.
+TEST(BiseccionIteracion, MidpointNeverOverflows)
+{
+    const std::vector<FilaBiseccion> filas =
+        Biseccion(1e308, 17e307, 1e295, [](double x) { return x - 15e307; });
+    for (const FilaBiseccion& r : filas)
+        EXPECT_TRUE(std::isfinite(r.xm)) << "row " << r.iteracion;
+    EXPECT_NEAR(RaizBiseccion(filas), 15e307, 1e296);
+
+    const double max = std::numeric_limits<double>::max();
+    EXPECT_EQ(PuntoMedio(max, max), max);
+    EXPECT_EQ(PuntoMedio(-max, -max), -max);
+    const double pares[][2] = {{1, 2}, {-30, -10}, {0.1, 0.7}, {1e-300, 3e-300}, {-1e200, 1e200}, {5e-324, 5e-324}};
+    for (const auto& p : pares)
+        EXPECT_EQ(PuntoMedio(p[0], p[1]), (p[0] + p[1]) / 2) << p[0] << " " << p[1];
+}
+
 TEST(BiseccionIteracion, ToleranceReadAsAPlainNumber)
 {
     struct Caso

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -33,13 +34,14 @@ TEST(BiseccionSigno, EndsOfOneSignAreRefused)
         {"both zero", 0, 0, false},
         // negative zero is a zero, not a negative value
         {"-0 and negative", -0.0, -1, false},
-        // not-a-number ends run as before
+        // not-a-number ends have no sign: NoEsNumero refuses them
         {"NaN X1", kNaN, 1, false},
         {"NaN X2", -1, kNaN, false},
         {"NaN both", kNaN, kNaN, false},
-        // infinite ends too, even when the other end has the same sign
-        {"+inf and positive", kInf, 1, false},
-        {"-inf and negative", -1, -kInf, false},
+        // an infinite end counts by its sign: 1/x on [0, 2]
+        {"+inf and positive", kInf, 0.5, true},
+        {"-inf and negative", -1, -kInf, true},
+        {"+inf and negative", kInf, -1, false},
         {"inf and NaN", kInf, kNaN, false},
         // tiny values whose product underflows to 0 still have one sign
         {"tiny positive", 1e-200, 1e-200, true},
@@ -52,6 +54,7 @@ TEST(BiseccionSigno, EndsOfOneSignAreRefused)
     {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(MismoSigno(c.fa, c.fb), c.rechazado);
+        EXPECT_EQ(NoEsNumero(c.fa, c.fb), std::isnan(c.fa) || std::isnan(c.fb));
     }
 }
 }  // namespace

@@ -64,13 +64,13 @@ TEST_F(Analisis, TabularRefusesFaultyFieldsAndIncrements)
         {"f and Desde faulty", "x*", "1+", "2", "1", {Caja1(), Caja3()}, true},
         // three faulty limits: the parameters' box once
         {"limits faulty", "x", "(", ")", "1x", {Caja3()}, false},
-        // increments that never carry x past Hasta
-        {"increment 0", "x", "0", "1", "0", {Caja10()}, false},
-        {"increment negative", "x", "0", "1", "-0.5", {Caja10()}, false},
-        {"increment too small", "x", "1", "2", "1/10^20", {Caja10()}, false},
-        {"increment not a number", "x", "0", "1", "0/0", {Caja10()}, false},
+        // increments that never carry x forward, or too far for a table
+        {"increment 0", "x", "0", "1", "0", {Caja17()}, false},
+        {"increment negative", "x", "0", "1", "-0.5", {Caja17()}, false},
+        {"increment too small", "x", "1", "2", "1/10^20", {Caja18()}, false},
+        {"increment not a number", "x", "0", "1", "0/0", {Caja17()}, false},
         // more rows than a table may have
-        {"too many rows", "x", "0", "1000000", "1", {Caja10()}, false},
+        {"too many rows", "x", "0", "1000000", "1", {Caja18()}, false},
     };
     for (const CasoTabular& c : casos)
     {

@@ -28,9 +28,9 @@ TEST_F(Calcular, FieldChecksShowTheirBoxesInFieldOrder)
         {"f and X2 empty", "", "1", "", "0.1", {Caja4(), Caja6()}, false},
         // the parameters' box comes after the EMP box
         {"EMP empty, X2 faulty", "x", "1", "2x", "", {Caja7(), Caja3()}, false},
-        // a negative tolerance could never be met: refused like a missing one
-        {"EMP negative", "x", "1", "2", "-0.001", {Caja7()}, false},
-        {"EMP negative, f faulty", "sin(x", "1", "2", "-1e-3", {Caja1(), Caja7()}, true},
+        // a negative tolerance could never be met: its own box where a missing one shows
+        {"EMP negative", "x", "1", "2", "-0.001", {Caja16()}, false},
+        {"EMP negative, f faulty", "sin(x", "1", "2", "-1e-3", {Caja1(), Caja16()}, true},
     };
     for (const CasoCampos& c : casos)
     {
@@ -111,11 +111,13 @@ TEST_F(Calcular, RootsAndRowCounts)
         {"EMP 1/1000", "x^2-2", "1", "2", "1/1000", 2, "1.25000000000"},
         // the ends are expressions, in either order
         {"expressions", "x", "2^2-1", "-(1)", "0.001", 3, "0.00000000000"},
-        // f zero at X1 and positive at the midpoint and X2: no end moves, the
-        // second row repeats the first midpoint
-        {"zero at X1", "x-1", "1", "3", "0.001", 2, "2.00000000000"},
-        // not-a-number and infinite values of f move no end
-        {"log on [-1,1]", "log(x)", "-1", "1", "0.001", 2, "0.00000000000"},
+        // f zero at X1: that end is the root, written after the first row
+        {"zero at X1", "x-1", "1", "3", "0.001", 1, "1.00000000000"},
+        // f zero at X2, beside a midpoint where f is 2.25
+        {"zero at X2", "x^2-4", "1", "2", "0.001", 1, "2.00000000000"},
+        // a pole at the first midpoint: f there is infinite and moves the end
+        // whose product with it is negative
+        {"1/x on [-1,1]", "1/x", "-1", "1", "0.01", 8, "-0.00781250000"},
     };
     for (const CasoRaiz& c : casos)
     {
@@ -132,8 +134,8 @@ TEST_F(Calcular, RootsAndRowCounts)
         EXPECT_TRUE(Habilitado(dlg, "WxEdit15"));
     }
     // the formatted output writes the non-finite values of the last case
-    EXPECT_TRUE(Celda(Iteraciones(), 0, 4).Contains("nan"));
-    EXPECT_EQ(Celda(Iteraciones(), 0, 5), "-inf");
+    EXPECT_EQ(Celda(Iteraciones(), 0, 5), "inf");
+    EXPECT_EQ(Celda(Iteraciones(), 1, 6), "inf");
 }
 
 TEST_F(Calcular, LongRunGrowsTheGridAndTheNextRunCutsItBack)

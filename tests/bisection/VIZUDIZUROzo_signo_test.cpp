@@ -91,15 +91,22 @@ struct CasoOrden
     std::vector<wxString> cajas;   // in the order shown
 };
 
+// The field checks come before the ends' signs; every refusal writes nothing.
 TEST_F(Signo, FailedChecksComeFirst)
 {
     const CasoOrden casos[] = {
         // a missing EMP with ends of one sign: only the EMP box
         {"EMP empty", "x-5", "0", "1", "", {Caja7()}},
-        // a negative EMP too
-        {"EMP negative", "x-5", "0", "1", "-1", {Caja7()}},
+        // a negative EMP: its own box
+        {"EMP negative", "x-5", "0", "1", "-1", {Caja16()}},
         // a faulty X2: only the parameters' box
         {"X2 faulty", "x-5", "0", "1+", "0.001", {Caja3()}},
+        // f not a number at X1: sqr of a negative
+        {"sqr(x)-1 on [-1, 4]", "sqr(x)-1", "-1", "4", "0.001", {Caja15()}},
+        // not a number at X2, however the other end looks
+        {"log at X2", "log(x)+5", "1", "-1", "0.001", {Caja15()}},
+        // an infinite end counts by its sign: +inf and 0.5
+        {"1/x on [0, 2]", "1/x", "0", "2", "0.001", {Caja14()}},
     };
     for (const CasoOrden& c : casos)
     {
@@ -108,6 +115,9 @@ TEST_F(Signo, FailedChecksComeFirst)
         Llena({{"WxEdit1", c.f}, {"WxEdit2", c.x1}, {"WxEdit3", c.x2}, {"WxEdit4", c.emp}});
         Pulsa(dlg, "WxButton1");
         EXPECT_EQ(Mensajes(), c.cajas);
+        CajasComoSeCrearon(cajas.cajas());
+        SinFilas(Iteraciones());
+        EXPECT_EQ(Texto(dlg, "WxEdit15"), "");
     }
 }
 
@@ -115,21 +125,21 @@ struct CasoCorre
 {
     const char* nombre;
     const char *f, *x1, *x2;
-    const char* fa;     // f(Xa) of the first row as written
-    const char* raiz;   // nullptr: only checked to be written
+    int filas;
+    const char* raiz;
 };
 
-TEST_F(Signo, ZeroAndNonFiniteEndsStillRun)
+TEST_F(Signo, ZeroEndIsTheRootAndInfiniteEndsRunBySign)
 {
     const CasoCorre casos[] = {
-        // f zero at X2, negative at X1 and the midpoint: no end moves
-        {"zero at X2", "x-3", "1", "3", "-2.000000", "2.00000000000"},
-        // f zero at both ends
-        {"zero at both", "x^2-1", "-1", "1", "0.000000", "0.00000000000"},
-        // f not a number at X1 (log of a negative), positive at X2
-        {"NaN at X1", "log(x)+5", "-1", "1", "nan", nullptr},
-        // f infinite at X1 (1/0), positive at X2: no end moves
-        {"inf at X1", "1/x", "0", "2", "inf", "1.00000000000"},
+        // f zero at X1, 2.25 at the midpoint: the root is 2, not the midpoint 2.5
+        {"x^2-4 on [2, 3]", "x^2-4", "2", "3", 1, "2.00000000000"},
+        // f zero at X2
+        {"zero at X2", "x-3", "1", "3", 1, "3.00000000000"},
+        // f zero at both ends: the first
+        {"zero at both", "x^2-1", "-1", "1", 1, "-1.00000000000"},
+        // f +inf at X1 (1/0) and negative at X2: a sign change, bisected
+        {"inf at X1, sign change", "1/x-0.75", "0", "2", 11, "1.33300781250"},
     };
     for (const CasoCorre& c : casos)
     {
@@ -138,15 +148,24 @@ TEST_F(Signo, ZeroAndNonFiniteEndsStillRun)
         Llena({{"WxEdit1", c.f}, {"WxEdit2", c.x1}, {"WxEdit3", c.x2}, {"WxEdit4", "0.001"}});
         Pulsa(dlg, "WxButton1");
         EXPECT_TRUE(cajas.cajas().empty());
-        EXPECT_EQ(Celda(Iteraciones(), 0, 0), "0");
-        // the end's value really is the zero or non-finite one (of either sign)
-        EXPECT_TRUE(Celda(Iteraciones(), 0, 4).EndsWith(c.fa)) << Celda(Iteraciones(), 0, 4);
-        EXPECT_FALSE(Celda(Iteraciones(), 1, 0).empty());
-        if (c.raiz)
-            EXPECT_EQ(Texto(dlg, "WxEdit15"), c.raiz);
-        else
-            EXPECT_FALSE(Texto(dlg, "WxEdit15").empty());
+        const std::vector<wxString> numeros = Columna(Iteraciones(), 0);
+        int filas = 0;
+        for (const wxString& n : numeros)
+            filas += !n.empty();
+        EXPECT_EQ(filas, c.filas);
+        EXPECT_EQ(Texto(dlg, "WxEdit15"), c.raiz);
         EXPECT_TRUE(Habilitado(dlg, "WxEdit15"));
     }
+}
+
+// Ends whose sum overflows still give a finite root.
+TEST_F(Signo, HugeEndsGiveAFiniteRoot)
+{
+    Llena({{"WxEdit1", "x-15*10^307"}, {"WxEdit2", "10^308"}, {"WxEdit3", "17*10^307"}, {"WxEdit4", "1e295"}});
+    Pulsa(dlg, "WxButton1");
+    EXPECT_TRUE(cajas.cajas().empty());
+    double raiz = 0;
+    ASSERT_TRUE(Texto(dlg, "WxEdit15").ToCDouble(&raiz)) << Texto(dlg, "WxEdit15");
+    EXPECT_NEAR(raiz / 15e307, 1.0, 1e-12);
 }
 }  // namespace

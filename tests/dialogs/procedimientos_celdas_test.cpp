@@ -1,9 +1,13 @@
-// Cells as the handlers read them: a value still in the cell editor counts.
+// Cells as the handlers read them (a value still in the cell editor counts) and
+// as the keys and pastes of a user leave them.
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 #include "Arnes.h"
 #include "ProcedimientosDialogo.h"
@@ -76,5 +80,88 @@ TEST_F(Celdas, ScanSeesTheEditorsValue)
     DejaEnEditor(grid, 2, 1, wxT("2++"));
     EXPECT_FALSE(CeldasValidas(ev, {grid, 0, 3, {0, 1}}, nullptr, &caja));
     EXPECT_EQ(cajas.cajas().size(), 1u);
+}
+}  // namespace
+
+namespace
+{
+struct CasoBorrado
+{
+    int tecla;
+    int fila0, col0, fila1, col1;   // the block selected, the cursor at its top left
+    bool shift;
+    const char* quedan;             // the six cells row by row afterwards, '1' or '.'
+    const char* nota;
+};
+
+const CasoBorrado kBorrado[] = {
+    {WXK_DELETE, 0, 1, 2, 1, false, "1.1.1.", "Delete empties a selected column"},
+    {WXK_BACK, 0, 0, 1, 1, false, "....11", "Backspace empties a selected block"},
+    {WXK_DELETE, 2, 0, 2, 0, false, "1111.1", "no block: the current cell alone"},
+    {WXK_NUMPAD_DELETE, 1, 0, 1, 1, false, "11..11", "the keypad's Delete as well"},
+    {WXK_DELETE, 0, 0, 2, 1, true, "111111", "with Shift it is not a clearing key"},
+};
+
+TEST_F(Celdas, DeleteAndBackspaceEmptyTheSelectedCells)
+{
+    for (const CasoBorrado& c : kBorrado)
+    {
+        SCOPED_TRACE(c.nota);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k)
+                grid->SetCellValue(r, k, wxT("1"));
+        grid->ClearSelection();
+        grid->SetGridCursor(c.fila0, c.col0);
+        if (c.fila0 != c.fila1 || c.col0 != c.col1)
+            grid->SelectBlock(c.fila0, c.col0, c.fila1, c.col1);
+        TeclaEnRejilla(grid, c.tecla, c.shift);
+        std::string quedan;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k)
+                quedan += grid->GetCellValue(r, k).empty() ? '.' : '1';
+        EXPECT_EQ(quedan, c.quedan);
+        EXPECT_FALSE(grid->IsCellEditControlEnabled()) << "no editor opened with a character gone";
+    }
+}
+
+// A read-only cell and a cell being edited are left to the toolkit.
+TEST_F(Celdas, DeleteLeavesReadOnlyCellsAndAnOpenEditor)
+{
+    grid->SetReadOnly(0, 0);
+    grid->SelectBlock(0, 0, 0, 1);
+    TeclaEnRejilla(grid, WXK_DELETE);
+    EXPECT_EQ(grid->GetCellValue(0, 0), wxT("1"));
+    EXPECT_EQ(grid->GetCellValue(0, 1), wxT(""));
+
+    DejaEnEditor(grid, 2, 1, wxT("45"));
+    TeclaEnRejilla(grid, WXK_DELETE);
+    EXPECT_EQ(grid->GetCellValue(2, 0), wxT("1")) << "the key belongs to the editor";
+}
+
+bool TruncaLineas(wxWindow* w)
+{
+    GtkWidget* entrada = w->GetConnectWidget();
+    gboolean trunca = FALSE;
+    if (GTK_IS_ENTRY(entrada))
+        g_object_get(G_OBJECT(entrada), "truncate-multiline", &trunca, nullptr);
+    return trunca;
+}
+
+// A paste keeps its first line in every one-line field and cell editor.
+TEST_F(Celdas, FieldsAndCellEditorsKeepOneLine)
+{
+    wxTextCtrl* campo = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 220), wxSize(100, 30));
+    wxTextCtrl* varias = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 260), wxSize(100, 60),
+                                        wxTE_MULTILINE);
+    CamposDeUnaLinea(dlg);
+    EXPECT_TRUE(TruncaLineas(campo));
+    EXPECT_FALSE(TruncaLineas(varias)) << "a multi-line text keeps its lines";
+
+    grid->SetGridCursor(1, 1);
+    grid->EnableCellEditControl();
+    wxGridCellEditor* editor = grid->GetCellEditor(1, 1);
+    EXPECT_TRUE(TruncaLineas(editor->GetControl()));
+    editor->DecRef();
+    grid->DisableCellEditControl();
 }
 }  // namespace

@@ -252,3 +252,40 @@ TEST_F(Tabla, EtiquetasEnSuFuente)
     EXPECT_EQ(AnchoEnCelda(grid, numero), celda);
 }
 }  // namespace
+
+namespace
+{
+// Each refused increment says why, in one text per reason.
+TEST(Incremento, EachRefusalHasItsReason)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso
+    {
+        double desde, hasta, inc;
+        int maxFilas;
+        MotivoIncremento motivo;
+        const char* nota;
+    } const casos[] = {
+        {0, 1, 0.25, kMaxFilasTabla, MotivoIncremento::Aceptable, "five rows"},
+        {2, 1, 0.5, kMaxFilasTabla, MotivoIncremento::Aceptable, "Desde above Hasta: one row"},
+        {0, 1, 0, kMaxFilasTabla, MotivoIncremento::NoPositivo, "zero"},
+        {0, 1, -0.1, kMaxFilasTabla, MotivoIncremento::NoPositivo, "negative"},
+        {0, 1, nan, kMaxFilasTabla, MotivoIncremento::NoPositivo, "not a number"},
+        {0, 1, 0.000001, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "a million rows"},
+        {0, 99999, 1, kMaxFilasTabla, MotivoIncremento::Aceptable, "the largest table"},
+        {0, 100000, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "one row too many"},
+        {0, 100000, 1, kMaxFilasTabla + 1, MotivoIncremento::Aceptable, "a caller that takes one more"},
+        {0, inf, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "an interval without end"},
+        {1e300, 2e300, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "a step too small to move x"},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(RevisaIncremento(c.desde, c.hasta, c.inc, c.maxFilas), c.motivo);
+    }
+    EXPECT_EQ(TextoIncrementoNoPositivo(), U("El incremento debe ser mayor que 0."));
+    EXPECT_EQ(TextoDemasiadasFilas(), U("La tabla tendría más de 100000 filas. Use un incremento mayor."));
+    EXPECT_EQ(TextoDemasiadasFilas(100001), U("La tabla tendría más de 100001 filas. Use un incremento mayor."));
+}
+}  // namespace

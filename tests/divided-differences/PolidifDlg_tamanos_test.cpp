@@ -54,6 +54,18 @@ protected:
     {
         return wxPoint(GridAjuste()->GetPosition().x, dlg->FindWindow("WxStaticText1")->GetPosition().y);
     }
+    // The x grid stops where the y grid's rows do.
+    wxPoint LimiteX()
+    {
+        wxGrid* y = GridY();
+        return wxPoint(y->GetPosition().x,
+                       y->GetPosition().y + y->GetColLabelSize() + y->GetGridWindow()->GetSize().y + 1);
+    }
+    // The fit table stops above the bad-cell list.
+    wxPoint LimiteAjuste()
+    {
+        return wxPoint(dlg->GetClientSize().x + 1, dlg->FindWindow("WxEdit8")->GetPosition().y);
+    }
 };
 
 // Each number of points grows the point grids; "Mas puntos" takes them back.
@@ -76,7 +88,8 @@ TEST_F(PruebaTamanos, NumeroDePuntosYMasPuntos)
         EXPECT_EQ(GridX()->GetNumberCols(), 1);
         const wxPoint limite = Limite();
         CompruebaGridAjustado(GridY(), &limite);
-        CompruebaGridAjustado(GridX(), &limite);
+        const wxPoint limiteX = LimiteX();
+        CompruebaGridAjustado(GridX(), &limiteX);
         CompruebaDialogoAjustado();
         EXPECT_EQ(TituloColumna(GridX(), 0), wxT("x"));
         EXPECT_EQ(TituloColumna(GridY(), 0), wxT("y"));
@@ -113,7 +126,8 @@ TEST_F(PruebaTamanos, FilasDeAjusteYMasPuntos)
         SCOPED_TRACE(filas);
         EligeOpcion(dlg, "WxChoice2", filas - 3);
         EXPECT_EQ(GridAjuste()->GetNumberRows(), filas);
-        CompruebaGridAjustado(GridAjuste());
+        const wxPoint limite = LimiteAjuste();
+        CompruebaGridAjustado(GridAjuste(), &limite);
         CompruebaDialogoAjustado();
         EXPECT_FALSE(Habilitado(dlg, "WxChoice2"));
         EXPECT_TRUE(Habilitado(dlg, "WxButton5"));
@@ -194,9 +208,9 @@ std::vector<std::pair<std::string, std::string>> Cuadrados(int n)
 }
 } // namespace
 
-// Each difference column is as wide as its widest number, with the sample's
-// margin, never narrower than the sample; the grid holds it or scrolls within
-// its room; "Nuevos Datos" gives the sample's widths back.
+// Each difference column is as wide as its widest number with a margin, never
+// narrower than the sample; the grid holds it or scrolls within its room;
+// "Nuevos Datos" gives the sample's widths back.
 TEST_F(PruebaTamanos, DiferenciasEnterasEnSusColumnas)
 {
     const CasoAnchos casos[] = {
@@ -208,7 +222,6 @@ TEST_F(PruebaTamanos, DiferenciasEnterasEnSusColumnas)
         {"ten squares: 11 to 19 first, the grid at its room", Cuadrados(10), true},
     };
     wxGrid* g = GridY();
-    const wxString muestra = FormatoNumero(0.0, 7);
     for (const CasoAnchos& c : casos)
     {
         SCOPED_TRACE(c.nota);
@@ -223,7 +236,8 @@ TEST_F(PruebaTamanos, DiferenciasEnterasEnSusColumnas)
         for (int k = 0; k < n; ++k)
             antes.push_back(g->GetColSize(k));
         const wxSize tamano = g->GetSize();
-        const int margen = antes[1] - AnchoEnCelda(g, muestra);
+        // three pixels clear of the lines on each side
+        const int margen = 6;
 
         Pulsa(dlg, "WxButton2");
         ASSERT_EQ(g->GetNumberCols(), n);

@@ -3,6 +3,8 @@
 TITULO="Interpolación de Cardipol"
 MAS_PUNTOS="73 31" PUNTOS="64 66" TABLA="224 62" CALCULAR="498 31" TEXTO="292 346"
 X_EVAL="506 94" EVALUAR="505 133" RESULTADO="508 198" BAD="421 383" ERROR_LBL="309 390"
+TAB_POLINOMIO="504 284" DESDE="601 43" HASTA="673 43" INCREMENTO="741 41" TABULAR="813 39"
+REJILLA_X=593 REJILLA_Y=64   # the tabulation grid's top-left corner
 
 tres_puntos() {
   clic $MAS_PUNTOS
@@ -87,4 +89,64 @@ caso_editor() {
   escribe 5
   clic $CALCULAR
   compara '3.0000*x^2-5.0000*x^1+5.0000' "$(lee_campo $TEXTO)" "polynomial with y1 replaced in its editor"
+}
+
+# 10,001 rows of -10^6 (x + 1) from 0 to 1 by 0.0001: once the table is drawn,
+# ctrl+End in it shows the last row's label 10001, its x and its f(x) whole,
+# and the column titles stay where they were (no sideways scroll).
+caso_tabla_larga() {
+  columna $TABLA 0 0 1
+  columna $TABLA 1 -1000000 -2000000
+  clic $CALCULAR
+  compara '-1000000.0000*x^1-1000000.0000' "$(lee_campo $TEXTO)" "polynomial"
+  clic $TAB_POLINOMIO
+  espera "the tabulation block" bloque_abierto
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe 0.0001
+  clic $TABULAR
+  paso "the table drawn"
+  # the first x, 0.0000, whatever the width of the row labels before it
+  espera "the first row of the table" con_texto $((REJILLA_X + 67)) $((REJILLA_Y + 28)) 40 18
+  espera "the dialog's size to settle" tamano_quieto
+  local ancho=$((cw - REJILLA_X))
+  quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $ancho 380
+  clic $((REJILLA_X + 87)) $((REJILLA_Y + 37)); teclas Escape
+  captura "$trabajo/antes.png"
+  paso "ctrl+End: the last row"
+  teclas ctrl+End F2
+  compara -1999999.9999999 "$(copia_foco)" "f(x) in the last row"
+  teclas Escape Left F2
+  compara 1.0000 "$(copia_foco)" "x in the last row"
+  teclas Escape Right
+  quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $ancho 380
+  # above the bottom few rows of pixels, where GTK draws its overlay scroll bar
+  ultima_etiqueta_entera $REJILLA_X $((REJILLA_Y + 26)) $((REJILLA_Y + 374))
+  # The current cell is the last row's f(x): its frame bounds the row and the
+  # last column (GTK's overlay scroll bar comes and goes to the right of it).
+  local y0 y1 x0 x1
+  read -r y0 y1 x0 x1 <<<"$(marco_del_cursor $REJILLA_X $((REJILLA_Y + 26)) $ancho 348)"
+  ((y0 >= 0 && y1 - y0 > 10 && x1 - x0 > 50)) ||
+    falla "the current cell shows no whole frame (rows $y0..$y1, columns $x0..$x1): the cell is cut"
+  # the frame, drawn inside the cell, would hide the room after the text
+  teclas Left
+  quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 380
+  recorta "$trabajo/antes.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 25 "$trabajo/titulos.png"
+  igual_ahora "$trabajo/titulos.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 25 ||
+    falla "the column titles moved: the table scrolled sideways"
+  echo "ok   the column titles stay where they were"
+  celdas_enteras $REJILLA_X $((y0 + 3)) $((x1 + 1)) $((y1 - 3))
+}
+bloque_abierto() { origen; ((cw >= 783 + 60)); }
+tamano_quieto() { local antes="$cw $ch"; sleep 0.5; origen; [ "$cw $ch" = "$antes" ]; }
+# The black frame of a grid's current cell within client x y w h: its top
+# and bottom rows of pixels (black across the cell), then its left and right
+# columns (black from top to bottom).
+marco_del_cursor() {
+  pixeles - "$@" | awk '$3 + $4 + $5 < 60 {n++; px[n] = $1; py[n] = $2; f[$2]++}
+    END {t = b = l = r = -1
+      for (y in f) if (f[y] >= 50) { if (t < 0 || y + 0 < t) t = y + 0; if (y + 0 > b) b = y + 0 }
+      for (i = 1; i <= n; i++) if (py[i] >= t && py[i] <= b) c[px[i]]++
+      for (x in c) if (c[x] >= b - t - 1) { if (l < 0 || x + 0 < l) l = x + 0; if (x + 0 > r) r = x + 0 }
+      print t, b, l, r}'
 }

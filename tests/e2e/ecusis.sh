@@ -94,3 +94,50 @@ caso_tab_entrada() {
   compara 5 "$(lee_celda $A_PT 3 3)" "A[4][4] after Shift+Tab from b[1]"
   compara 6 "$(lee_celda $A_PT 1 1)" "A[2][2]"
 }
+
+# The cells of a grid row in the band y0..y1 that start right of x $1, as
+# "left right" per cell; a grid's border is 25 pixels (its row labels) left
+# of its first cell.
+celdas_desde() { celdas 0 "$2" $((cw - 1)) "$3" | awk -v x="$1" '$1 >= x {print $1, $2}'; }
+
+# A tiny first pivot gives L, U and c numbers near 10^12: A shows the pivot as
+# typed, and c and x stand side by side, their cells and row labels whole.
+# Then at order 10 the ten empty columns of L/U leave c its place.
+caso_sin_solapes() {
+  paso "A = [[1e-12, 1], [1, 1]], b = [1, 2]"
+  columna $A_PT 0 0.000000000001 1
+  columna $A_PT 1 1 1
+  columna $B_PT 0 1 2
+  clic $CALCULAR
+  espera "c[1] written" con_texto 680 318 50 14
+  quieto "$trabajo/resultados.png" 0 0 1000 370
+  origen
+  celdas_enteras 0 59 $((cw - 1)) 73
+  local y
+  for y in 317 337; do
+    celdas_enteras 0 $y $((cw - 1)) $((y + 14))
+    ultima_celda_entera 0 $y $cw $((y + 14))
+  done
+  local c x
+  read -r c x < <(celdas_desde 600 337 351 | awk '{print $1}' | paste -sd' ')
+  [ -n "$x" ] || falla "the c and x grids are not both seen in the band of their second row"
+  paso "c's row labels"
+  ultima_etiqueta_entera $((c - 25)) 315 355
+  paso "x's row labels"
+  ultima_etiqueta_entera $((x - 25)) 315 355
+  compara 1000000000000.0000 "$(lee_celda $LU_PT 1 0)" "L[2][1]"
+  compara -999999999998.000000 "$(lee_celda $C_PT 1 0)" "c[2]"
+
+  paso "order 10"
+  clic $ORDEN
+  elige $ORDENES 7
+  espera "the grids of order 10" con_texto 224 538 120 18
+  quieto "$trabajo/orden10.png" 0 290 1000 240
+  origen
+  read -r c x < <(celdas_desde 600 317 331 | awk '{print $1}' | tail -n 2 | paste -sd' ')
+  [ -n "$x" ] || falla "the c and x grids are not both seen at order 10"
+  paso "c's row labels at order 10, beside L/U"
+  ultima_etiqueta_entera $((c - 25)) 315 515
+  paso "x's row labels at order 10"
+  ultima_etiqueta_entera $((x - 25)) 315 515
+}

@@ -116,6 +116,18 @@ caso_incremento_legible() {
   campo_entero 144 96 110
 }
 
+# The grid's first row has text in two cells (x and f(x)): the table a
+# handler wrote is on the screen, in the layout it left.
+primera_fila_escrita() {
+  [ "$(celdas $((578 + 2)) 152 $((cw - 1)) 163 | awk '$3 > 0' | wc -l)" -ge 2 ]
+}
+# Waits for the table to be drawn and to settle, the window grown with it.
+espera_tabla() {
+  espera "the table drawn" primera_fila_escrita
+  origen
+  quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 375
+}
+
 # The largest n, 100000, shows whole in its field, and in the table of its
 # 100001 rows the last row's number shows whole beside its cells.
 caso_n_entero() {
@@ -127,6 +139,7 @@ caso_n_entero() {
   compara 100000 "$(muestra_todo 213 89 60 30)" "n"
   campo_entero 213 96 110
   clic $TABULAR
+  espera_tabla
   paso "the last row of the table"
   a_celda 690 157 0 1   # in the x column however wide the labels are
   teclas ctrl+End F2
@@ -135,4 +148,43 @@ caso_n_entero() {
   quieto "$trabajo/rejilla.png" 578 120 238 375
   # above the bottom few rows of pixels, where GTK draws its overlay scroll bar
   ultima_etiqueta_entera 578 146 489
+}
+
+# A table of 10001 rows: at its end the last row's label, x and f(x) show
+# whole side by side, and going there scrolls no column out of sight (the
+# column titles stay where they were).
+caso_tabla_larga() {
+  clic $MODO_N
+  clic $FUNCION; escribe 'x^2'
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $N; escribe 10000
+  clic $TABULAR
+  espera_tabla
+  clic 690 157; teclas Escape
+  # the titles over the labels and columns: GTK draws its scroll bar on their right
+  local fin
+  fin=$(celdas 580 152 $((cw - 1)) 163 | tail -n 1 | awk '{print $2}')
+  quieto "$trabajo/titulos.png" 578 120 $((fin - 577)) 25
+  paso "the end of the table"
+  teclas ctrl+End F2
+  compara 1.000000000 "$(copia_foco)" "f(x) in the last row"
+  teclas Escape
+  quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 375
+  espera "the column titles where they were" igual_ahora "$trabajo/titulos.png" 578 120 $((fin - 577)) 25
+  echo "ok   the column titles did not move"
+  local r abajo
+  r=$(ultima_etiqueta_entera 578 146 494) || exit 1
+  echo "$r"
+  abajo=$(sed -n 's/.*ending at y \([0-9]*\) .*/\1/p' <<<"$r")
+  [ -n "$abajo" ] || falla "no last row found"
+  celdas_enteras 578 $((abajo - 9)) $((cw - 1)) $((abajo - 1))
+  # x and f(x), each closed by its grid line inside the window
+  local vistas
+  vistas=$(celdas 578 $((abajo - 9)) $((cw - 1)) $((abajo - 1)) | awk -v fin=$((cw - 1)) '$3 > 0 && $2 < fin' | wc -l)
+  ((vistas == 2)) || falla "the last row shows $vistas whole cells with text, not x and f(x)"
+  echo "ok   x and f(x) of the last row end inside the window"
+  teclas Left F2
+  compara 1.00000 "$(copia_foco)" "x in the last row"
+  teclas Escape
 }

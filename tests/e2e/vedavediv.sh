@@ -170,3 +170,66 @@ caso_mismo_signo() {
   clic $X2; teclas ctrl+a; escribe 1
   mismo_signo
 }
+
+# The tabulation grid's corner. Right of its columns the grid keeps a strip
+# of 15 pixels for its vertical scroll bar, where GTK's overlay bar comes and
+# goes: readings of the columns stop short of it.
+TABLA_X=853 TABLA_Y=9 BARRA=15
+
+# The tabulation grid's first row has text in both cells: the table the
+# handler wrote is on the screen, in the layout it left (the window grown
+# with it).
+primera_fila_tabulada() {
+  origen
+  [ "$(celdas $((TABLA_X + 2)) 40 $((cw - 1)) 51 | awk '$3 > 0' | wc -l)" -ge 2 ]
+}
+
+# A table of 10001 rows: at its end the last row's label, x and f(x) show
+# whole side by side, and going there scrolls no column out of sight (the
+# column titles stay where they were).
+caso_tabla_larga() {
+  clic $FUNCION; escribe 'x^2'
+  clic $ANALIZAR
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe 0.0001
+  clic $TABULAR
+  espera "the table drawn" primera_fila_tabulada
+  quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 380
+  clic 1050 46; teclas Escape   # the first row's f(x)
+  local titulos="$TABLA_X $TABLA_Y $((cw - TABLA_X - BARRA)) 25"
+  quieto "$trabajo/titulos.png" $titulos
+  paso "the end of the table"
+  teclas ctrl+End F2
+  compara 1.000000000 "$(copia_foco)" "f(x) in the last row"
+  teclas Escape Left F2
+  compara 1.00000 "$(copia_foco)" "x in the last row"
+  teclas Escape
+  quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 380
+  espera "the column titles where they were" igual_ahora "$trabajo/titulos.png" $titulos
+  echo "ok   the column titles did not move"
+  local r abajo
+  r=$(ultima_etiqueta_entera $TABLA_X 35 384) || exit 1
+  echo "$r"
+  abajo=$(sed -n 's/.*ending at y \([0-9]*\) .*/\1/p' <<<"$r")
+  [ -n "$abajo" ] || falla "no last row found"
+  celdas_enteras $TABLA_X $((abajo - 9)) $((cw - BARRA)) $((abajo - 1))
+  ultima_celda_entera $TABLA_X $((abajo - 9)) $((cw - BARRA)) $((abajo - 1))
+}
+
+# The root -20 of x+20 on [-30, -10] shows its minus sign: the root field as
+# the program left it shows its start; the first row's cells show whole.
+caso_raiz_negativa() {
+  clic $FUNCION; escribe 'x+20'
+  clic $X1; escribe -30
+  clic $X2; escribe -10
+  clic $EMP; escribe 0.001
+  clic $CALCULAR
+  espera "text in the root field" con_texto $RAIZ_DENTRO
+  local raiz
+  raiz=$(muestra_inicio 192 425 120 30) || exit 1
+  compara -20.00000000000 "$raiz" "root, shown from its start"
+  [ "${raiz:0:1}" = - ] || falla "the root does not start with its sign"
+  origen
+  celdas_enteras 15 148 $((cw - 1)) 158
+}

@@ -1,11 +1,13 @@
 #include "Arnes.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include <gtk/gtk.h>
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -157,16 +159,21 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto)
     TrasElEvento();
 }
 
-CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras)
+void TeclaEnRejilla(wxGrid* grid, int codigo, bool shift)
 {
-    grid->SetGridCursor(fila, col);
     wxWindow* celdas = grid->GetGridWindow();
     wxKeyEvent tecla(wxEVT_KEY_DOWN);
-    tecla.m_keyCode = WXK_TAB;
-    tecla.m_shiftDown = atras;
+    tecla.m_keyCode = codigo;
+    tecla.m_shiftDown = shift;
     tecla.SetId(celdas->GetId());
     tecla.SetEventObject(celdas);
     celdas->GetEventHandler()->ProcessEvent(tecla);
+}
+
+CeldaTab TabEnRejilla(wxGrid* grid, int fila, int col, bool atras)
+{
+    grid->SetGridCursor(fila, col);
+    TeclaEnRejilla(grid, WXK_TAB, atras);
     TrasElEvento();
     return {grid->GetGridCursorRow(), grid->GetGridCursorCol()};
 }
@@ -316,4 +323,79 @@ void PrintTo(const wxSize& s, std::ostream* os)
 void PrintTo(const wxPoint& p, std::ostream* os)
 {
     *os << "(" << p.x << ", " << p.y << ")";
+}
+
+// --- what fits where ----------------------------------------------------------------
+
+namespace
+{
+// The widest of texts in a font, each distinct text measured once.
+int MasAncho(wxDC& dc, const std::vector<wxString>& textos)
+{
+    std::vector<wxString> unicos(textos);
+    std::sort(unicos.begin(), unicos.end());
+    unicos.erase(std::unique(unicos.begin(), unicos.end()), unicos.end());
+    int mayor = 0;
+    for (const wxString& t : unicos)
+        mayor = std::max(mayor, dc.GetTextExtent(t).x);
+    return mayor;
+}
+}  // namespace
+
+void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
+{
+    const wxSize cliente = dlg->GetClientSize();
+    for (wxGrid* g : Grids(dlg))
+    {
+        if (!g->IsShown())
+            continue;
+        SCOPED_TRACE(::testing::Message() << "grid " << g->GetId());
+        const wxRect r = g->GetRect();
+        EXPECT_TRUE(wxRect(cliente).Contains(r)) << "the grid " << r.x << "," << r.y << " " << r.width << "x"
+                                                 << r.height << " passes the client area " << cliente.x << "x"
+                                                 << cliente.y;
+        wxClientDC celdas(g->GetGridWindow());
+        celdas.SetFont(g->GetDefaultCellFont());
+        wxClientDC etiquetas(g->GetGridColLabelWindow());
+        etiquetas.SetFont(g->GetLabelFont());
+        const int tope = celdas.GetTextExtent(wxT("-888888888888.8888888888")).x;
+        for (int c = 0; c < g->GetNumberCols(); ++c)
+        {
+            std::vector<wxString> textos;
+            for (int f = 0; f < g->GetNumberRows(); ++f)
+                textos.push_back(g->GetCellValue(f, c));
+            const int texto = std::min(MasAncho(celdas, textos), tope);
+            EXPECT_LT(texto, g->GetColSize(c)) << "a text of column " << c << " is cut";
+            EXPECT_LT(etiquetas.GetTextExtent(g->GetColLabelValue(c)).x, g->GetColSize(c))
+                << "the title of column " << c << " is cut";
+        }
+        std::vector<wxString> filas;
+        for (int f = 0; f < g->GetNumberRows(); ++f)
+            filas.push_back(g->GetRowLabelValue(f));
+        EXPECT_LT(MasAncho(etiquetas, filas), g->GetRowLabelSize()) << "a row label is cut";
+    }
+
+    for (const auto& [par, area] : SolapesVisibles(dlg))
+    {
+        const auto antes = inicio.find(par);
+        EXPECT_LE(area, antes == inicio.end() ? 0 : antes->second)
+            << "the controls " << par.first << " and " << par.second << " overlap by " << area << " pixels";
+    }
+}
+
+Solapes SolapesVisibles(wxWindow* dlg)
+{
+    std::vector<wxWindow*> visibles;
+    for (wxWindow* w : dlg->GetChildren())
+        if (w->IsShown() && !w->IsTopLevel())
+            visibles.push_back(w);
+    Solapes s;
+    for (std::size_t i = 0; i < visibles.size(); ++i)
+        for (std::size_t j = i + 1; j < visibles.size(); ++j)
+        {
+            const wxRect comun = visibles[i]->GetRect().Intersect(visibles[j]->GetRect());
+            if (comun.width > 0 && comun.height > 0)
+                s[std::minmax(visibles[i]->GetId(), visibles[j]->GetId())] = comun.width * comun.height;
+        }
+    return s;
 }

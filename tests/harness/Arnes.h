@@ -5,6 +5,8 @@
 // records every message box instead of showing it.
 
 #include <cstddef>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ class wxChoice;
 class wxGrid;
 class wxRadioButton;
 class wxSpinButton;
+
+void BorraPendientes();
 
 // --- message boxes ------------------------------------------------------------
 
@@ -96,6 +100,8 @@ void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
 // The same edit left unconfirmed: the text stays in the open cell editor, as
 // when the user clicks a button without Enter or Tab.
 void DejaEnEditor(wxGrid* grid, int fila, int col, const wxString& texto);
+// A key pressed in a grid's cells as the keyboard sends it (to its cell window).
+void TeclaEnRejilla(wxGrid* grid, int codigo, bool shift = false);
 // Tab (or Shift+Tab) pressed in a grid's cell (fila, col), as the keyboard sends
 // it to the grid's cells: the cell the cursor is in afterwards.
 struct CeldaTab
@@ -131,6 +137,34 @@ wxColour ColorTextoGtk(wxWindow* w);
 void CompruebaGrisCuandoInactivo(wxWindow* dlg, const wxString& nombre, const wxColour& propio);
 // Column `col` as texts, rows 0..n-1.
 std::vector<wxString> Columna(wxGrid* grid, int col);
+
+// --- what fits where ----------------------------------------------------------------
+
+// The area by which each pair of visible controls overlaps (by window ids).
+using Solapes = std::map<std::pair<int, int>, int>;
+Solapes SolapesVisibles(wxWindow* dlg);
+
+// What the user sees of the layout: every visible grid shows each cell's text,
+// each column title and each row label whole (measured in the grid's own fonts),
+// up to the widest a column gets (a number below 10^12 with ten decimals), and
+// lies inside the client area; no two visible controls overlap, but for the few
+// pixels by which the fixed layout lets some touch as the dialog opens (`inicio`).
+void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio);
+
+// The same against the overlaps of a new dialog of type D, as it opens.
+template <typename D>
+void CompruebaQueTodoCabe(wxWindow* dlg)
+{
+    static const Solapes inicio = [] {
+        D* nuevo = new D(nullptr);
+        nuevo->Show(true);
+        const Solapes s = SolapesVisibles(nuevo);
+        nuevo->Destroy();
+        BorraPendientes();
+        return s;
+    }();
+    CompruebaQueTodoCabe(dlg, inicio);
+}
 
 // Text from UTF-8, for comparing with what the dialog shows.
 wxString U(const char* utf8);

@@ -240,9 +240,9 @@ TEST_F(SumareaTabular, ElMayorNSeTabulaEntero)
     EXPECT_EQ(Paneles(dlg), "000");
 }
 
-// The row labels hold the table's last, widest number whole, with the room their
-// 25 pixels leave around two digits; the grid grows with them up to the
-// dialog's edge and scrolls beyond; a small table gives the 25-pixel labels back.
+// The row labels hold the table's last, widest number whole: the 25 pixels they
+// open with up to 99 rows, wider from 100 on; the grid's window holds them beside
+// both columns, and a small table gives the 25-pixel labels back.
 TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
 {
     struct
@@ -264,8 +264,6 @@ TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
         Reinicia();
         wxGrid* g = Rejilla();
         const wxRect dibujada = g->GetRect();
-        const int columnas = g->GetColSize(0) + g->GetColSize(1);
-        const int holgura = g->GetRowLabelSize() - AnchoEnEtiqueta(g, "14");
         if (c.puntos)
             PreparaTabla("0", c.hasta, "1");
         else
@@ -279,22 +277,12 @@ TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
         const int etiqueta = g->GetRowLabelSize();
         const wxString ultima = g->GetRowLabelValue(c.filas - 1);
         EXPECT_EQ(ultima, FormatoEntero(c.filas));
-        EXPECT_GE(etiqueta - AnchoEnEtiqueta(g, ultima), holgura);
-        EXPECT_EQ(etiqueta == dibujada.width - columnas, c.filas < 100) << "label " << etiqueta;
-        EXPECT_EQ(g->GetColSize(0) + g->GetColSize(1), columnas);
-        // every column in sight, or the grid up to the dialog's edge, scrolling
+        EXPECT_LT(AnchoEnEtiqueta(g, ultima), etiqueta);
+        EXPECT_EQ(etiqueta == 25, c.filas < 100) << "label " << etiqueta;
         EXPECT_EQ(g->GetPosition(), dibujada.GetPosition());
         EXPECT_EQ(g->GetSize().y, dibujada.height);
+        EXPECT_GE(g->GetClientSize().x, etiqueta + g->GetColSize(0) + g->GetColSize(1));
         EXPECT_LT(g->GetRect().GetRight(), dlg->GetClientSize().x);
-        if (g->GetSize().x < etiqueta + columnas)
-        {
-            EXPECT_GE(g->GetRect().GetRight(), dlg->GetClientSize().x - 6);
-            EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x, columnas);
-        }
-        else
-        {
-            EXPECT_EQ(g->GetSize().x, etiqueta + columnas);
-        }
 
         if (c.puntos)
         {
@@ -309,7 +297,7 @@ TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
         }
         EXPECT_EQ(g->GetNumberRows(), 14);
         EXPECT_EQ(g->GetRect(), dibujada) << "after a table of 5 rows";
-        EXPECT_EQ(g->GetRowLabelSize(), dibujada.width - columnas);
+        EXPECT_EQ(g->GetRowLabelSize(), 25);
     }
 }
 

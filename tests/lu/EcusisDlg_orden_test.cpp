@@ -118,7 +118,8 @@ TEST_F(Orden, CadaOrdenYVuelta)
     }
 }
 
-// "Nuevos Datos" empties everything and keeps the order, the states and the size.
+// "Nuevos Datos" empties everything and keeps the order and the states; the
+// dialog gives back the room the solution took.
 TEST_F(Orden, NuevosDatos)
 {
     struct Caso
@@ -135,6 +136,7 @@ TEST_F(Orden, NuevosDatos)
     {
         SCOPED_TRACE(c.que);
         EligeOrden(c.orden);
+        const wxSize tam = dlg->GetSize();
         for (int i = 0; i < c.orden; ++i)
         {
             for (int j = 0; j < c.orden; ++j)
@@ -147,7 +149,6 @@ TEST_F(Orden, NuevosDatos)
         ASSERT_EQ(Habilitado(dlg, wxT("WxEdit1")), c.conFallo);
         ASSERT_EQ(TodoVacio(kX), c.conFallo);
         cajas.limpia();
-        const wxSize tam = dlg->GetSize();
         const bool eligiendo = Habilitado(dlg, wxT("WxChoice1"));
 
         Pulsa(dlg, wxT("WxButton2"));

@@ -1,0 +1,192 @@
+// A grid sized to what it holds, its window to its room, and result fields
+// that show their start.
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+
+#include "Arnes.h"
+#include "ProcedimientosDialogo.h"
+
+namespace
+{
+class Anchos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"), wxDefaultPosition, wxSize(900, 600));
+        // a second child: a dialog stretches a lone one over its client area
+        new wxButton(dlg, wxID_ANY, wxT("b"), wxPoint(10, 560), wxSize(60, 30));
+        grid = new wxGrid(dlg, wxID_ANY, wxPoint(10, 10), wxSize(200, 375));
+        CreaGrid(grid, 14, 2, 100, 25, FuenteNormal());
+        dlg->Show();
+    }
+    void TearDown() override
+    {
+        dlg->Destroy();
+        BorraPendientes();
+    }
+    int Texto(const wxString& t)
+    {
+        wxClientDC dc(grid->GetGridWindow());
+        dc.SetFont(grid->GetDefaultCellFont());
+        return dc.GetTextExtent(t).x;
+    }
+    int Etiqueta(const wxString& t)
+    {
+        wxClientDC dc(grid->GetGridRowLabelWindow());
+        dc.SetFont(grid->GetLabelFont());
+        return dc.GetTextExtent(t).x;
+    }
+    // Sum of the labels' and columns' widths: what the window must hold.
+    int Contenido()
+    {
+        int ancho = grid->GetRowLabelSize();
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            ancho += grid->GetColSize(c);
+        return ancho;
+    }
+    wxDialog* dlg = nullptr;
+    wxGrid* grid = nullptr;
+};
+
+struct CasoColumna
+{
+    const char* texto;   // written in every row of column 1
+    int filas;
+    const char* nota;
+};
+
+const CasoColumna kColumnas[] = {
+    {"1.000000000", 14, "narrower than the column: it keeps its 100 px"},
+    {"-10000.000000000", 14, "wider: the column grows to it"},
+    {"150000000000.000000000", 14, "below 10^12 with nine decimals: still whole"},
+    {"-498.600195999", 100001, "the largest table: every row measured, the labels take 100001"},
+};
+
+TEST_F(Anchos, ColumnsHoldTheirWidestText)
+{
+    for (const CasoColumna& c : kColumnas)
+    {
+        SCOPED_TRACE(c.nota);
+        if (grid->GetNumberRows() < c.filas)
+            grid->AppendRows(c.filas - grid->GetNumberRows());
+        else if (grid->GetNumberRows() > c.filas)
+            grid->DeleteRows(c.filas, grid->GetNumberRows() - c.filas);
+        grid->ClearGrid();
+        for (int r = 0; r < c.filas; ++r)
+            grid->SetCellValue(r, 1, wxString::FromUTF8(c.texto));
+        // one text wider than the rest, in the middle of the table
+        grid->SetCellValue(c.filas / 2, 0, wxT("-0.12345"));
+        AjustaGrid(grid);
+        EXPECT_GE(grid->GetColSize(1), 100);
+        EXPECT_LT(Texto(wxString::FromUTF8(c.texto)), grid->GetColSize(1));
+        EXPECT_EQ(grid->GetColSize(0), 100);
+        EXPECT_LT(Etiqueta(grid->GetRowLabelValue(c.filas - 1)), grid->GetRowLabelSize());
+        EXPECT_GE(grid->GetRowLabelSize(), 25);
+        CompruebaQueTodoCabe(dlg, {});
+        // no sideways scroll: the window holds labels and columns beside the vertical bar
+        EXPECT_GE(grid->GetClientSize().x, Contenido());
+    }
+}
+
+TEST_F(Anchos, SmallerTableGivesTheRoomBack)
+{
+    grid->AppendRows(100001 - 14);
+    for (int r = 0; r < 100001; ++r)
+        grid->SetCellValue(r, 1, wxT("150000000000.000000000"));
+    AjustaGrid(grid);
+    const int ancho = grid->GetSize().x;
+    grid->DeleteRows(14, 100001 - 14);
+    grid->ClearGrid();
+    grid->SetCellValue(0, 1, wxT("1"));
+    AjustaGrid(grid);
+    EXPECT_EQ(grid->GetColSize(1), 100);
+    EXPECT_EQ(grid->GetRowLabelSize(), 25);
+    EXPECT_LT(grid->GetSize().x, ancho);
+    EXPECT_EQ(grid->GetSize().x, Contenido() + grid->GetWindowBorderSize().x);
+}
+
+TEST_F(Anchos, ColumnStopsAtItsTopAndScrolls)
+{
+    const wxString enorme(wxT('9'), 60);
+    grid->SetCellValue(0, 1, enorme);
+    AjustaGrid(grid);
+    EXPECT_GT(Texto(enorme), grid->GetColSize(1));
+    EXPECT_LT(Texto(wxT("-999999999999.9999999999")), grid->GetColSize(1));
+}
+
+TEST_F(Anchos, TitlesAndColumnsSizedByAjustaColumnasStayTheLeast)
+{
+    grid->SetColLabelValue(0, wxT("a title much wider than its column"));
+    AjustaColumnas({{grid, {1}}}, 15);
+    const int muestra = grid->GetColSize(1);
+    grid->SetCellValue(0, 1, wxT("1"));
+    AjustaGrid(grid);
+    EXPECT_EQ(grid->GetColSize(1), muestra);
+    wxClientDC dc(grid->GetGridColLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
+    EXPECT_LT(dc.GetTextExtent(grid->GetColLabelValue(0)).x, grid->GetColSize(0));
+}
+
+// The room ends at a neighbour beside the rows or below the columns, not at one
+// that is neither.
+TEST_F(Anchos, RoomEndsAtTheNearestNeighbour)
+{
+    struct Caso
+    {
+        wxPoint donde;
+        wxPoint sala;   // -1: the screen's edge, beyond the dialog
+        const char* nota;
+    } const casos[] = {
+        {{300, 100}, {297, 557}, "beside the rows: the right edge"},
+        {{50, 450}, {-1, 447}, "below the columns: the bottom"},
+        {{500, 450}, {-1, 557}, "below and to the right: neither, the button at the foot ends it"},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        wxTextCtrl* vecino = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, c.donde, wxSize(60, 30));
+        const wxPoint sala = SalaLibre(grid);
+        if (c.sala.x >= 0)
+            EXPECT_EQ(sala.x, c.sala.x);
+        else
+            EXPECT_GT(sala.x, 800);
+        EXPECT_EQ(sala.y, c.sala.y);
+        vecino->Destroy();
+    }
+}
+
+// Cut in height, the grid keeps room for its vertical bar beside the columns;
+// cut in width, it scrolls and the rows keep their room above the bar.
+TEST_F(Anchos, CutWindowKeepsRoomForItsScrollBars)
+{
+    grid->AppendRows(100);
+    AjustaGrid(grid, 2000, 300);
+    const int barra = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+    EXPECT_EQ(grid->GetSize().y, 290);
+    EXPECT_EQ(grid->GetSize().x, Contenido() + barra + grid->GetWindowBorderSize().x);
+    AjustaGrid(grid, 150, 300);
+    EXPECT_EQ(grid->GetSize().x, 140);
+}
+
+TEST(MuestraTexto, FieldShowsItsStart)
+{
+    wxDialog* dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
+    wxTextCtrl* campo = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(120, 30));
+    dlg->Show();
+    campo->AppendText(wxT("-"));
+    MuestraTexto(campo, wxT("20.00000000000000000000000"));
+    EXPECT_EQ(campo->GetValue(), wxT("-20.00000000000000000000000"));
+    EXPECT_EQ(campo->GetInsertionPoint(), 0);
+    dlg->Destroy();
+    BorraPendientes();
+}
+}  // namespace
