@@ -363,6 +363,8 @@ void VIZUDIZUROzo::CreateGUIControls()
     OrdenTeclado({WxEdit1, WxEdit2, WxEdit3, WxEdit4, WxButton1, WxEdit14, WxGrid1, WxButton4, WxEdit15, WxButton5,
                   WxButton3, WxEdit5, WxEdit6, WxEdit7, WxButton2, WxGrid2, WxEdit12, WxButton7, WxEdit13, WxButton8,
                   WxButton6, WxSpinButton1, WxEdit8, WxEdit9, WxEdit10, WxEdit11});
+
+    CamposDeUnaLinea(this);
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -385,8 +387,12 @@ void VIZUDIZUROzo::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxEdit12->Enable(true);
     WxEdit12->Clear();
     WxEdit13->Clear();
-    WxEdit13->Enable(false);
-    WxButton8->Enable(false);
+    // The next x is typed where the last one was; the next control in Tab
+    // order is "Buscar Raices" or, with no table, the function at the top.
+    if (wxWindow::FindFocus() == WxButton8)
+        WxEdit12->SetFocus();
+    Inhabilita(WxEdit13);
+    Inhabilita(WxButton8);
 }
 
 // The "Resultado" field.
@@ -407,10 +413,11 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
         return;
 
+    // the focus goes on to the result, "Otro Valor" one Tab further
     WxEdit13->Enable(true);
-    WxEdit12->Enable(false);
     WxButton8->Enable(true);
-    WxButton7->Enable(false);
+    Inhabilita(WxEdit12);
+    Inhabilita(WxButton7);
 
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit12));
     const double y = FuncionDeX(ev, PrimeraLinea(WxEdit1))(x);

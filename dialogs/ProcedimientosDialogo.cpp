@@ -822,7 +822,13 @@ void Inhabilita(wxWindow* control)
         loTiene = w == control;
     if (loTiene && control->IsEnabled())
         if (wxWindow* siguiente = VecinoAlcanzable(control, false))
+        {
             siguiente->SetFocus();
+            // as Tab would have entered it
+            auto* grid = dynamic_cast<wxGrid*>(siguiente);
+            if (grid && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0)
+                grid->GoToCell(0, 0);
+        }
     control->Enable(false);
 }
 

@@ -277,6 +277,7 @@ void EcusisDlg::CreateGUIControls()
     // then the results.
     OrdenTeclado({WxGrid1, WxGrid3, WxButton4, WxButton2, WxButton3, WxEdit1, WxChoice1, WxButton1, WxGrid2, WxGrid4,
                   WxGrid5});
+    CamposDeUnaLinea(this);
 }
 
 // --- OnClose ------------------------------------------------------------------------
@@ -394,7 +395,8 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText7->Show(true);
     WxStaticText17->Show(true);
     WxChoice1->Enable(true);
-    WxButton1->Enable(false);
+    // Once pressed the button has the focus, which goes on to L/U, not out of the dialog.
+    Inhabilita(WxButton1);
 
     const int filas = WxGrid1->GetNumberRows();
     if (filas > 2)
@@ -458,8 +460,9 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
                     {WxGrid5, {0}}},
                    kDecimalesMuestra, [this] { Acomoda(); });
 
-    WxChoice1->Enable(false);
+    // "Orden" first, so that the focus the choice had can go to it.
     WxButton1->Enable(true);
+    Inhabilita(WxChoice1);
 }
 
 void EcusisDlg::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))

@@ -4,9 +4,38 @@ TITULO="Descomposición LU"
 ORDEN="839 14" ORDENES="753 15" CALCULAR="112 16" NUEVOS="213 16" BAD="518 16" ERROR_LBL="400 10"
 A_PT="42 69" B_PT="685 70" LU_PT="42 327" C_PT="685 327" X_PT="828 327"
 
-orden3() {
+# The grids have grown past order 2 (A shows its third row's label), or are
+# back at order 2.
+filas_crecidas() { con_texto 12 100 14 12; }
+filas_de_orden2() { sin_texto 12 100 14 12; }
+
+# "Orden", then the order $1 (3..10), once the grids have grown to it.
+orden() {
   clic $ORDEN
-  elige $ORDENES 0
+  elige $ORDENES $(($1 - 3))
+  espera "the grids of order $1" filas_crecidas
+}
+orden3() { orden 3; }
+
+# "Calcular", then waits until x's first cell shows the solution.
+calcula() {
+  clic $CALCULAR
+  espera "the solution written" con_texto 823 318 35 13
+}
+
+distinto_ahora() { ! igual_ahora "$@"; }
+
+# The exact text of the cell at $1 $2, row $3, column $4, also when it is
+# empty (which gives no copy): a "#" typed at the end of its editor's text is
+# copied with it, and Escape drops the edit.
+celda() {
+  local t
+  a_celda "$@"
+  teclas F2 End
+  escribe '#'
+  t=$(copia_foco)
+  teclas Escape
+  printf '%s' "${t%#}"
 }
 
 caso_ejemplo() {
@@ -16,7 +45,7 @@ caso_ejemplo() {
   columna $A_PT 1 1 3 7
   columna $A_PT 2 1 3 9
   columna $B_PT 0 4 10 24
-  clic $CALCULAR
+  calcula
   local i
   for i in 0 1 2; do compara 1.00000000 "$(lee_celda $X_PT $i 0)" "x[$((i + 1))]"; done
   compara 4.000000 "$(lee_celda $C_PT 0 0)" "c[1]"
@@ -38,7 +67,7 @@ caso_rejilla() {
   compara 4 "$(lee_celda $A_PT 1 0)" "A[2][1]"
   compara 9 "$(lee_celda $A_PT 2 2)" "A[3][3]"
   compara 24 "$(lee_celda $B_PT 2 0)" "b[3]"
-  clic $CALCULAR
+  calcula
   compara 1.00000000 "$(lee_celda $X_PT 2 0)" "x[3]"
 }
 
@@ -46,6 +75,7 @@ caso_rejilla() {
 caso_solucion() {
   caso_ejemplo
   origen
+  quieto "$trabajo/solucion.png" 780 290 $((cw - 780)) 100
   ultima_celda_entera 780 317 $cw 331
 }
 
@@ -65,19 +95,20 @@ caso_editor() {
   columna $A_PT 1 1 3
   a_celda $B_PT 0 0
   escribe 3; teclas Return; escribe 4
-  clic $CALCULAR
+  calcula
   compara 1.00000000 "$(lee_celda $X_PT 1 0)" "x[2] with b[2] left in its editor"
   a_celda $A_PT 0 0
   escribe 4
+  recorta_ahora "$trabajo/x1.png" 823 318 35 13
   clic $CALCULAR
+  espera "the new solution written" distinto_ahora "$trabajo/x1.png" 823 318 35 13
   compara 0.45454545 "$(lee_celda $X_PT 0 0)" "x[1] with A[1][1] replaced in its editor"
 }
 
 # Tab from A's last cell starts b at its first cell, wherever b's cursor was
 # left; Shift+Tab from b's first cell enters A at its last cell.
 caso_tab_entrada() {
-  clic $ORDEN
-  elige $ORDENES 1
+  orden 4
   a_celda $B_PT 1 0
   escribe 8; teclas Return
   a_celda $B_PT 1 0
@@ -140,4 +171,174 @@ caso_sin_solapes() {
   ultima_etiqueta_entera $((c - 25)) 315 515
   paso "x's row labels at order 10"
   ultima_etiqueta_entera $((x - 25)) 315 515
+}
+
+# Tab into each grid from the control before it starts at its first cell,
+# Shift+Tab from the control after it at its last cell, wherever the grid's
+# cursor was left: from a button (GTK's own focus chain) and from a grid.
+caso_tab_rejilla() {
+  orden 4
+  paso "Shift+Tab from \"Calcular\" into b, b's cursor left on b[3]"
+  a_celda $B_PT 1 0
+  escribe 8; teclas Return
+  clic $NUEVOS
+  espera "b[2] emptied" sin_texto 680 81 35 13
+  teclas shift+Tab shift+Tab
+  escribe 5; teclas Return
+  compara 5 "$(celda $B_PT 3 0)" "b[4]"
+  compara "" "$(celda $B_PT 2 0)" "b[3]"
+  paso "Tab from \"Orden\" into L/U, its cursor left on L/U[3][3]"
+  a_celda $LU_PT 2 2
+  clic $NUEVOS
+  teclas Tab Tab Tab   # "Salir", "Orden" (the list of bad cells and the choice are disabled), L/U
+  escribe 7; teclas Return
+  compara 7 "$(celda $LU_PT 0 0)" "L/U[1][1]"
+  compara "" "$(celda $LU_PT 2 2)" "L/U[3][3]"
+
+  paso "from grid to grid, each grid's cursor left elsewhere"
+  # grid whose cursor is left, at row and column; grid left from, at its
+  # first or last cell; the key
+  local pasos=(
+    "$B_PT 2 0|$A_PT 3 3|Tab|1"
+    "$A_PT 2 2|$X_PT 3 0|Tab|2"
+    "$C_PT 2 0|$LU_PT 3 3|Tab|3"
+    "$X_PT 2 0|$C_PT 3 0|Tab|4"
+    "$A_PT 1 1|$B_PT 0 0|shift+Tab|6"
+    "$X_PT 1 0|$A_PT 0 0|shift+Tab|7"
+    "$LU_PT 1 1|$C_PT 0 0|shift+Tab|8"
+    "$C_PT 1 0|$X_PT 0 0|shift+Tab|9"
+  )
+  local p cursor desde tecla v
+  for p in "${pasos[@]}"; do
+    IFS='|' read -r cursor desde tecla v <<<"$p"
+    a_celda $cursor
+    a_celda $desde
+    teclas $tecla
+    escribe $v; teclas Return
+  done
+  compara 1 "$(celda $B_PT 0 0)" "b[1] after Tab from A[4][4]"
+  compara 2 "$(celda $A_PT 0 0)" "A[1][1] after Tab from x[4]"
+  compara 3 "$(celda $C_PT 0 0)" "c[1] after Tab from L/U[4][4]"
+  compara 4 "$(celda $X_PT 0 0)" "x[1] after Tab from c[4]"
+  compara 6 "$(celda $A_PT 3 3)" "A[4][4] after Shift+Tab from b[1]"
+  compara 7 "$(celda $X_PT 3 0)" "x[4] after Shift+Tab from A[1][1]"
+  compara 8 "$(celda $LU_PT 3 3)" "L/U[4][4] after Shift+Tab from c[1]"
+  compara 9 "$(celda $C_PT 3 0)" "c[4] after Shift+Tab from x[1]"
+}
+
+# Puts $1 on the clipboard, as another program's copy would.
+al_portapapeles() {
+  printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+  espera "the clipboard" clip_es "$1"
+}
+
+# Two lines pasted into A[1][1]'s editor keep the first, whose tab reads as
+# a blank does (dropped): U[1][1] = A[1][1] = 12.  The list of bad cells keeps
+# the first line of a paste too.
+caso_pega_linea() {
+  paso "\"1<Tab>2<newline>3<Tab>4\" pasted into A[1][1]"
+  al_portapapeles "$(printf '1\t2\n3\t4')"
+  a_celda $A_PT 0 0
+  teclas F2 ctrl+v
+  # GTK asks the clipboard's owner for the text: Enter only once it is in
+  espera "the paste in A[1][1]'s editor" con_texto 37 61 45 10
+  teclas Return
+  escribe 0; teclas Return
+  columna $A_PT 1 0 1
+  columna $B_PT 0 1 1
+  compara "$(printf '1\t2')" "$(celda $A_PT 0 0)" "A[1][1]"
+  calcula
+  compara 12.0000 "$(lee_celda $LU_PT 0 0)" "U[1][1]"
+
+  paso "\"1<newline>2\" pasted over the list of bad cells"
+  clic $NUEVOS
+  clic $CALCULAR
+  acepta_caja Error
+  al_portapapeles "$(printf '1\n2')"
+  clic $BAD
+  teclas ctrl+a Delete
+  espera "the list of bad cells emptied" sin_texto 447 6 140 19
+  teclas ctrl+v
+  espera "the paste in the list" con_texto 447 6 140 19
+  compara 1 "$(copia_foco)" "the list of bad cells"
+}
+
+# Delete empties a block selected with shift+arrows or with shift+click, and
+# Backspace the current cell, none of them being edited.
+caso_borra_bloque() {
+  orden3
+  a_celda $A_PT 0 0
+  local v
+  for v in 1 2 3 4 5 6 7 8; do escribe $v; teclas Tab; done
+  escribe 9; teclas Return
+  # A's second column, seen before any cell is selected (a selected cell is not white)
+  local izq der c2
+  read -r izq der _ < <(celdas 0 63 400 75 | sed -n 2p)
+  [ -n "$der" ] || falla "no second column seen in A"
+  c2=$(((izq + der) / 2))
+  paso "shift+Down shift+Right from A[1][1], Delete"
+  a_celda $A_PT 0 0
+  teclas shift+Down shift+Right Delete
+  paso "A[3][1], shift+click on A[3][2], Delete"
+  a_celda $A_PT 2 0
+  xdotool mousemove --sync $((cx + c2)) $((cy + 106)) keydown shift click 1 keyup shift
+  sincroniza
+  teclas Delete
+  paso "Backspace on A[1][3]"
+  a_celda $A_PT 0 2
+  teclas BackSpace
+  local r c
+  local quedan=("" "" "" "" "" 6 "" "" 9)
+  for r in 0 1 2; do
+    for c in 0 1 2; do
+      compara "${quedan[r * 3 + c]}" "$(celda $A_PT $r $c)" "A[$((r + 1))][$((c + 1))]"
+    done
+  done
+}
+
+# "Orden" and the order choice disable themselves: Space on either leaves the
+# focus on the control Tab reaches next (L/U after "Orden", "Orden" after the
+# choice), and Tab and Shift+Tab go on from there, never from the first
+# control (A) or the last (x).
+caso_foco_botones() {
+  paso "Space on \"Orden\", then Shift+Tab: the choice"
+  a_celda $LU_PT 0 0
+  teclas shift+Tab space shift+Tab space
+  espera "the list of the choice" hay_menu
+  echo "ok   the choice has the focus"
+  paso "4x4 chosen from the keyboard, then Tab: L/U"
+  teclas Down Return
+  espera "the grids of order 4" filas_crecidas
+  teclas Tab
+  escribe 5; teclas Return
+  compara 5 "$(celda $LU_PT 0 0)" "L/U[1][1]"
+  compara "" "$(celda $A_PT 0 0)" "A[1][1]"
+
+  paso "Space on \"Orden\", then Tab: L/U, from its current cell"
+  a_celda $LU_PT 0 0
+  teclas shift+Tab space
+  espera "the grids of order 2" filas_de_orden2
+  teclas Tab
+  escribe 7; teclas Return
+  compara 7 "$(celda $LU_PT 0 1)" "L/U[1][2]"
+  compara "" "$(celda $A_PT 0 0)" "A[1][1]"
+
+  paso "an order chosen from the keyboard, then Shift+Tab: \"Salir\""
+  a_celda $LU_PT 0 0
+  teclas shift+Tab space
+  espera "the list of the choice" hay_menu
+  teclas Down Return
+  espera "the grids grown" filas_crecidas
+  local salir="273 1 90 30"
+  quieto "$trabajo/salir.png" $salir
+  teclas shift+Tab
+  espera "the focus on \"Salir\"" distinto_ahora "$trabajo/salir.png" $salir
+  echo "ok   \"Salir\" shows the focus"
+  paso "Tab back to \"Orden\", Space"
+  teclas Tab
+  espera "\"Salir\" without the focus" igual_ahora "$trabajo/salir.png" $salir
+  teclas space
+  espera "the grids of order 2" filas_de_orden2
+  kill -0 "$prog_pid" 2>/dev/null || falla "the program ended"
+  echo "ok   \"Orden\" had the focus; the program runs on"
 }

@@ -6,9 +6,30 @@ ANALIZAR="85 419" NUEVOS="482 425" CERRAR="590 423"
 DESDE="633 41" HASTA="694 41" INCREMENTO="755 41" TABULAR="817 41" BUSCAR="744 295"
 MENOS="740 334" MAS="775 334" B_X1="696 398" B_X2="798 398" B_NUM="786 461" CUENTA="926 442"
 OTRO="744 259" ERROR_LBL="364 56"
+EVAL_X="740 112" EVALUAR="739 149" RESULTADO="752 217"
 # Iteration grid: 25-pixel row labels and titles, 75-pixel columns.
 
 CELDA1="52 154"
+
+# Inside the root field, the first row's Xm cell and the count of brackets,
+# clear of their borders.
+RAIZ_DENTRO="197 430 110 20" XM_DENTRO="270 146 62 16" CUENTA_DENTRO="886 432 80 20"
+
+# The tabulation grid's corner. Right of its columns the grid keeps a strip
+# of 15 pixels for its vertical scroll bar, where GTK's overlay bar comes and
+# goes: readings of the columns stop short of it. Its row labels are 45
+# pixels wide, its columns 100, its rows and titles 25 high.
+TABLA_X=853 TABLA_Y=9 BARRA=15
+
+# The tabulation grid's first row has text in both cells: the table the
+# handler wrote is on the screen, in the layout it left (the window grown
+# with it).
+primera_fila_tabulada() {
+  origen
+  [ "$(celdas $((TABLA_X + 2)) 40 $((cw - 1)) 51 | awk '$3 > 0' | wc -l)" -ge 2 ]
+}
+# The centre of the tabulation grid's cell (row $1, column $2) on the screen.
+celda_tabla() { echo $((TABLA_X + 45 + 100 * $2 + 50)) $((TABLA_Y + 25 + 25 * $1 + 12)); }
 
 biseccion() {
   clic $FUNCION; escribe 'x^2-2'
@@ -16,25 +37,49 @@ biseccion() {
   clic $X2; escribe 2
   clic $EMP; escribe 0.001
   clic $CALCULAR
+  espera_iteraciones
+}
+# Waits for the iteration table and the root that "Calcular" writes, the
+# table drawn whole.
+espera_iteraciones() {
+  espera "the iteration table drawn" con_texto $XM_DENTRO
+  espera "text in the root field" con_texto $RAIZ_DENTRO
+  quieto "$trabajo/iteraciones.png" 15 117 625 280
 }
 
-# x^2-2 tabulated on [-2, 2] by 0.25 and searched: two brackets.
-busca_corchetes() {
+# x^2-2 tabulated on [-2, 2] by 0.25, 17 rows.
+tabula_x2_2() {
   clic $FUNCION; teclas ctrl+a; escribe 'x^2-2'
   clic $ANALIZAR
   clic $DESDE; escribe -2
   clic $HASTA; escribe 2
   clic $INCREMENTO; escribe 0.25
   clic $TABULAR
-  clic $BUSCAR
-  compara 2 "$(lee_campo $CUENTA)" "brackets found"
+  espera "the table drawn" primera_fila_tabulada
 }
 
+# "Buscar Raices" on the table as it stands: $1 brackets found.
+busca() {
+  clic $BUSCAR
+  espera "the count of brackets" con_texto $CUENTA_DENTRO
+  compara "$1" "$(lee_campo $CUENTA)" "brackets found"
+}
+
+# x^2-2 tabulated on [-2, 2] by 0.25 and searched: two brackets.
+busca_corchetes() {
+  tabula_x2_2
+  busca 2
+}
+
+# The bracket the browser shows: number $1, ends $2 and $3. The spin's
+# handler writes the three fields: the number is waited for, then all read.
 corchete() {
+  espera "bracket $1 shown" campo_es "$1" $B_NUM
   compara "$1" "$(lee_campo $B_NUM)" "bracket number"
   compara "$2" "$(lee_campo $B_X1)" "bracket $1 left end"
   compara "$3" "$(lee_campo $B_X2)" "bracket $1 right end"
 }
+campo_es() { [ "$(lee_campo "$2" "$3")" = "$1" ]; }
 
 # One box titled Información with text $1, answered once; afterwards the
 # dialog takes input again (a field is read) and no box is left.
@@ -93,10 +138,11 @@ caso_tab() {
   compara 2 "$(lee_campo $X2)" "X2"
   compara 0.001 "$(lee_campo $EMP)" "EMP"
   clic $EMP; teclas End Tab Return
+  espera_iteraciones
   compara 1.41503906250 "$(lee_campo $RAIZ)" "root after Tab to Calcular"
 }
 
-ERROR_RECT="362 52 130 26" OTRO_RECT="701 246 86 26"
+ERROR_RECT="362 52 130 26" OTRO_RECT="701 246 86 26" RESULTADO_DENTRO="692 207 120 20"
 caso_colores() {
   espera "the disabled \"Error de sintaxis:\" in grey" sin_color $ERROR_RECT red
   echo "ok   disabled \"Error de sintaxis:\" is grey"
@@ -104,9 +150,10 @@ caso_colores() {
   espera "the disabled \"Otro Valor\" in grey" sin_color $OTRO_RECT blue
   echo "ok   disabled \"Otro Valor\" is grey"
   clic $FUNCION; escribe 'x^2-2'
-  clic 740 112; escribe 3
-  clic 739 149
-  compara 7.0000000000 "$(lee_campo 752 217)" "f(3)"
+  clic $EVAL_X; escribe 3
+  clic $EVALUAR
+  espera "the result written" con_texto $RESULTADO_DENTRO
+  compara 7.0000000000 "$(lee_campo $RESULTADO)" "f(3)"
   espera "the enabled \"Otro Valor\" in blue" con_color $OTRO_RECT blue
   echo "ok   enabled \"Otro Valor\" is blue"
   clic $FUNCION; teclas ctrl+a; escribe '2x'
@@ -131,15 +178,14 @@ caso_legible() {
   clic $HASTA; escribe 40
   clic $INCREMENTO; escribe 0.5
   clic $TABULAR
-  clic $BUSCAR
-  compara 13 "$(lee_campo $CUENTA)" "brackets found"
+  espera "the table drawn" primera_fila_tabulada
+  busca 13
   local i
   for ((i = 0; i < 10; i++)); do clic $MAS; done
+  espera "bracket 10 shown" campo_es 10 $B_NUM
   compara 10 "$(muestra_todo 771 446 30 30)" "bracket number, shown whole"
 }
 
-# Inside the root field and the first row's Xm cell, clear of their borders.
-RAIZ_DENTRO="197 430 110 20" XM_DENTRO="270 146 62 16"
 mismo_signo() {
   clic $CALCULAR
   compara "f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo." "$(texto_caja "Información")" "box text"
@@ -169,19 +215,6 @@ caso_mismo_signo() {
   compara 5.00024414062 "$(lee_campo $RAIZ)" "root"
   clic $X2; teclas ctrl+a; escribe 1
   mismo_signo
-}
-
-# The tabulation grid's corner. Right of its columns the grid keeps a strip
-# of 15 pixels for its vertical scroll bar, where GTK's overlay bar comes and
-# goes: readings of the columns stop short of it.
-TABLA_X=853 TABLA_Y=9 BARRA=15
-
-# The tabulation grid's first row has text in both cells: the table the
-# handler wrote is on the screen, in the layout it left (the window grown
-# with it).
-primera_fila_tabulada() {
-  origen
-  [ "$(celdas $((TABLA_X + 2)) 40 $((cw - 1)) 51 | awk '$3 > 0' | wc -l)" -ge 2 ]
 }
 
 # A table of 10001 rows: at its end the last row's label, x and f(x) show
@@ -225,11 +258,236 @@ caso_raiz_negativa() {
   clic $X2; escribe -10
   clic $EMP; escribe 0.001
   clic $CALCULAR
-  espera "text in the root field" con_texto $RAIZ_DENTRO
+  espera_iteraciones
   local raiz
   raiz=$(muestra_inicio 192 425 120 30) || exit 1
   compara -20.00000000000 "$raiz" "root, shown from its start"
   [ "${raiz:0:1}" = - ] || falla "the root does not start with its sign"
   origen
   celdas_enteras 15 148 $((cw - 1)) 158
+}
+
+# The grid's current cell read through its editor (F2), left with Escape.
+lee_celda_aqui() {
+  local t
+  teclas F2
+  t=$(copia_foco)
+  teclas Escape
+  echo "$t"
+}
+# The tabulation grid's cell (row $1, column $2) shows no text.
+celda_tabla_vacia() {
+  local x y
+  read -r x y <<<"$(celda_tabla "$1" "$2")"
+  sin_texto $((x - 44)) $((y - 7)) 88 14
+}
+# A click on the iteration grid's cell (row $1, column $2), left unedited.
+clic_iteraciones() { clic $((40 + 75 * $2 + 37)) $((154 + 25 * $1)); teclas Escape; }
+
+# Tab from the control before each grid starts at its first cell, Shift+Tab
+# from the control after it at its last, whichever cell was clicked before:
+# the typed values land there, and "Buscar Raices" reads them there.
+caso_tab_rejilla() {
+  paso "the iteration grid: Tab from \"Calcular\""
+  clic_iteraciones 4 3
+  clic $EMP; teclas Tab Tab
+  escribe 5; teclas Return
+  compara 5 "$(lee_celda $CELDA1 0 0)" "the first cell after Tab"
+  paso "the iteration grid: Shift+Tab from \"Analizar raíces\""
+  clic_iteraciones 2 1
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  teclas shift+Tab
+  escribe 6; teclas Return
+  compara 6 "$(lee_celda $CELDA1 9 7)" "the last cell after Shift+Tab"
+  compara 5 "$(lee_celda $CELDA1 0 0)" "the first cell kept"
+
+  paso "the tabulation grid: Tab from Desde through Hasta, Incremento and \"Tabular\""
+  tabula_x2_2
+  clic $(celda_tabla 8 1); teclas Escape
+  clic $DESDE; teclas Tab Tab Tab Tab
+  # x of the first row as it was, and f(x) of the opposite sign
+  escribe -2; teclas Tab; escribe -1; teclas Return
+  busca 3
+  clic $MAS; corchete 1 -2.0000 -1.7500
+  paso "the tabulation grid: Shift+Tab from \"Evaluar para x=\""
+  clic $(celda_tabla 5 0); teclas Escape
+  clic $EVAL_X; teclas shift+Tab
+  escribe -1; teclas Return
+  busca 4
+  clic $MAS; clic $MAS; clic $MAS; clic $MAS; corchete 4 1.7500 2.0000
+  a_celda $(celda_tabla 0 0) 16 1
+  compara -1 "$(lee_celda_aqui)" "f(x) in the last row"
+}
+# The label "Desde" shows: the panel is on the screen.
+hay_panel() { con_texto 611 3 30 14; }
+
+# Puts the text $1 on the clipboard, as another program would.
+al_portapapeles() {
+  printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+  espera "the clipboard" clip_es "$1"
+}
+
+# A paste of two lines keeps the first: in a one-line field and in a cell
+# editor the text held and read is the first line.
+caso_pega_linea() {
+  paso "\"Evaluar para x=\""
+  clic $FUNCION; escribe 'x^2-2'
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  al_portapapeles $'1\n2'
+  clic $EVAL_X; teclas ctrl+v
+  compara 1 "$(copia_foco)" "the field after the paste"
+  clic $EVALUAR
+  espera "the result written" con_texto $RESULTADO_DENTRO
+  compara -1.0000000000 "$(lee_campo $RESULTADO)" "f at the pasted x"
+  paso "f(x) of the table's first row"
+  tabula_x2_2
+  al_portapapeles $'-1\n2'
+  a_celda $(celda_tabla 0 0) 0 1
+  teclas F2 ctrl+a ctrl+v Return
+  compara -1 "$(lee_celda $(celda_tabla 0 0) 0 1)" "the cell after the paste"
+  busca 3
+  clic $MAS; corchete 1 -2.0000 -1.7500
+}
+
+# Delete empties the selected block of cells, chosen with the arrows or with
+# the mouse, and Backspace a cell that is not being edited: the cells show
+# nothing, and "Buscar Raices" skips them.
+caso_borra_bloque() {
+  tabula_x2_2
+  paso "Delete on f(x) of rows 3 to 5, chosen with Shift+Down"
+  clic $(celda_tabla 2 1); teclas Escape shift+Down shift+Down Delete
+  paso "Delete on rows 7 and 8, chosen with Shift+click"
+  clic $(celda_tabla 6 0); teclas Escape
+  xdotool keydown shift; clic $(celda_tabla 7 1); xdotool keyup shift
+  teclas Delete
+  paso "Backspace on f(x) of row 15"
+  a_celda $(celda_tabla 0 0) 14 1
+  teclas BackSpace
+  # back at the top, the cursor out of the blocks and no selection shown
+  teclas ctrl+Home
+  local r c
+  for r in 2 3 4; do
+    espera "f(x) of row $((r + 1)) empty" celda_tabla_vacia $r 1
+  done
+  for r in 6 7; do
+    for c in 0 1; do espera "row $((r + 1)), column $((c + 1)) empty" celda_tabla_vacia $r $c; done
+  done
+  echo "ok   the blocks show no text"
+  celda_tabla_vacia 5 1 && falla "f(x) of row 6, out of the blocks, shows no text"
+  # rows 3 to 5 and 15 no longer counted: the brackets close around them
+  busca 2
+  clic $MAS; corchete 1 -1.7500 -0.7500
+  clic $MAS; corchete 2 1.2500 1.7500
+}
+
+# "Evaluar" and "Otro Valor" disable themselves: Space on each leaves the
+# focus beside it (the result after "Evaluar", the x field after "Otro
+# Valor"), from where Tab and Shift+Tab go on to the controls next to it,
+# and the program keeps running.
+caso_foco_botones() {
+  clic $FUNCION; escribe 'x^2-2'
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  clic $EVAL_X; escribe 3
+  teclas Tab space
+  paso "after Space on \"Evaluar\""
+  espera "the result written" con_texto $RESULTADO_DENTRO
+  compara 7.0000000000 "$(copia_foco)" "the focused field: the result"
+  teclas shift+Tab
+  escribe 5; teclas Tab   # the tabulation grid's last cell, then out of it
+  compara 7.0000000000 "$(copia_foco)" "Shift+Tab, then Tab from the table's last cell: the result"
+  teclas Tab space
+  paso "after Space on \"Otro Valor\""
+  espera "the result emptied" sin_texto $RESULTADO_DENTRO
+  escribe 2
+  compara 2 "$(copia_foco)" "the focused field: x"
+  teclas shift+Tab Tab
+  compara 2 "$(copia_foco)" "Shift+Tab, then Tab from the table's last cell: x"
+  teclas Tab space
+  espera "the result written" con_texto $RESULTADO_DENTRO
+  compara 2.0000000000 "$(copia_foco)" "f(2) after Tab to \"Evaluar\" and Space"
+  compara 5 "$(lee_celda $(celda_tabla 0 0) 13 1)" "the tabulation grid's last cell"
+  hay_ventana "$TITULO" || falla "the program's window is gone"
+}
+
+# Refusals of filled fields, each box saying why.
+caso_rechazos() {
+  paso "EMP -0.1"
+  clic $FUNCION; escribe 'x^2-2'
+  clic $X1; escribe 1
+  clic $X2; escribe 2
+  clic $EMP; escribe -0.1
+  clic $CALCULAR
+  una_caja_sola "EMP no puede ser negativo."
+  espera "an empty root field" sin_texto $RAIZ_DENTRO
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  local inc
+  for inc in 0 -0.5; do
+    paso "Incremento $inc"
+    clic $INCREMENTO; teclas ctrl+a; escribe $inc
+    clic $TABULAR
+    una_caja_sola "El incremento debe ser mayor que 0."
+  done
+  paso "Incremento 0.000001: 1000001 rows"
+  clic $INCREMENTO; teclas ctrl+a; escribe 0.000001
+  clic $TABULAR
+  una_caja_sola "La tabla tendría más de 100000 filas. Use un incremento mayor."
+  espera "an empty table" celda_tabla_vacia 0 0
+}
+# One box titled Información with text $1, answered; none after it.
+una_caja_sola() {
+  compara "$1" "$(texto_caja "Información")" "box text"
+  acepta_caja "Información"
+  hay_ventana "Información" && falla "another box after \"$1\""
+  hay_ventana "Error" && falla "an error box after \"$1\""
+  echo "ok   the box \"$1\" alone"
+}
+
+# Bisection at its edges: an end that is the root, an end where f is not a
+# number, an infinite end, ends whose sum overflows.
+caso_extremos() {
+  paso "x^2-4 on [2, 3]: the end 2 is the root"
+  clic $FUNCION; escribe 'x^2-4'
+  clic $X1; escribe 2
+  clic $X2; escribe 3
+  clic $EMP; escribe 0.001
+  clic $CALCULAR
+  espera_iteraciones
+  compara 2.00000000000 "$(lee_campo $RAIZ)" "root"
+  origen
+  (($(celdas 15 146 $((cw - 1)) 161 | awk '$3 > 0' | wc -l) >= 7)) || falla "the first row shows no values"
+  (($(celdas 15 171 $((cw - 1)) 186 | awk '$3 > 0' | wc -l) == 0)) || falla "a second row was written"
+  echo "ok   one row written"
+
+  paso "sqr(x)-1 on [-1, 4]: f(-1) is not a number"
+  clic $FUNCION; teclas ctrl+a; escribe 'sqr(x)-1'
+  clic $X1; teclas ctrl+a; escribe -1
+  clic $X2; teclas ctrl+a; escribe 4
+  clic $CALCULAR
+  una_caja_sola "f(X1) o f(X2) no es un número. Elija otro intervalo."
+  espera "an empty root field" sin_texto $RAIZ_DENTRO
+
+  paso "1/x on [0, 2]: f(0) is infinite, of the sign of f(2)"
+  clic $FUNCION; teclas ctrl+a; escribe '1/x'
+  clic $X1; teclas ctrl+a; escribe 0
+  clic $X2; teclas ctrl+a; escribe 2
+  clic $CALCULAR
+  una_caja_sola "f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."
+  espera "an empty root field" sin_texto $RAIZ_DENTRO
+
+  paso "x-15*10^307 on [10^308, 17*10^307]: the sum of the ends overflows"
+  clic $FUNCION; teclas ctrl+a; escribe 'x-15*10^307'
+  clic $X1; teclas ctrl+a; escribe '10^308'
+  clic $X2; teclas ctrl+a; escribe '17*10^307'
+  clic $CALCULAR
+  espera_iteraciones
+  local raiz
+  raiz=$(lee_campo $RAIZ)
+  [[ "$raiz" =~ ^1[45][0-9]{307}\.[0-9]{11}$ ]] || falla "root: want a number near 1.5*10^308, got \"$raiz\""
+  echo "ok   root = ${raiz:0:12}... (${#raiz} characters)"
 }
