@@ -79,6 +79,8 @@ CardipolDlg::~CardipolDlg()
     delete WxMessageDialog3;
     delete WxMessageDialog4;
     delete WxMessageDialog5;
+    delete WxMessageDialog6;
+    delete WxMessageDialog7;
 }
 
 // --- layout -----------------------------------------------------------------
@@ -93,6 +95,9 @@ void CardipolDlg::CreateGUIControls()
     WxMessageDialog4 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
                                        wxOK | wxCENTRE);
     WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
+    WxMessageDialog6 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog7 =
+        new CajaMensaje(this, TextoDemasiadasFilas(kOpcionesTabla.maxFilas), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteNormal();
     const wxFont tabla = FuenteNormal(12);
@@ -287,6 +292,8 @@ void CardipolDlg::CreateGUIControls()
     // Reading order, column by column from the left, then the tabulation block.
     OrdenTeclado({WxButton1, WxChoice1, WxGrid1, WxButton2, WxEdit2, WxButton5, WxEdit3, WxButton6, WxChoice2,
                   WxButton7, WxEdit1, WxEdit7, WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton8, WxGrid2});
+
+    CamposDeUnaLinea(this);
 }
 
 // --- frame --------------------------------------------------------------------
@@ -338,7 +345,7 @@ void CardipolDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
 {
     // Its box waits until the choice event has returned: GTK may send the event
     // again when a box shown inside it closes.
-    CallAfter(&CardipolDlg::CalculaPolinomio);
+    CallAfter(&CardipolDlg::CalculaPolinomio, true);
 }
 
 // --- "Tabular polinomio" ------------------------------------------------------------
@@ -366,7 +373,7 @@ void CardipolDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
     WxEdit3->Enable(false);
     WxEdit2->Enable(true);
     WxButton5->Enable(true);
-    WxButton6->Enable(false);
+    Inhabilita(WxButton6);
 }
 
 // --- "Evaluar" ----------------------------------------------------------------------
@@ -385,7 +392,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxEdit3->Enable(true);
     WxEdit2->Enable(true);
     WxButton6->Enable(true);
-    WxButton5->Enable(false);
+    Inhabilita(WxButton5);
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), 10));
@@ -478,7 +485,7 @@ void CardipolDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     AcotaTablaDePuntos();
 
     WxChoice1->Enable(true);
-    WxButton1->Enable(false);
+    Inhabilita(WxButton1);
     WxEdit1->Enable(false);
     WxGrid1->ClearGrid();
 }
@@ -501,7 +508,7 @@ void CardipolDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     AcotaTablaDePuntos();
 
     WxButton1->Enable(true);
-    WxChoice1->Enable(false);
+    Inhabilita(WxChoice1);
 }
 
 void CardipolDlg::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
@@ -510,15 +517,24 @@ void CardipolDlg::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
 
 // --- the polynomial -----------------------------------------------------------------------
 
-void CardipolDlg::CalculaPolinomio()
+void CardipolDlg::CalculaPolinomio(bool desdeDecimales)
 {
-    WxChoice2->Enable(false);
     WxEdit1->Clear();
-    WxEdit1->Enable(false);
 
     Evaluar ev;
+    // The choice is disabled only when the points are refused, once the bad
+    // cells are listed (the focus may go on to the list): disabled and enabled
+    // again, it would lose the focus.
     if (!VerificaPuntos(ev))
+    {
+        WxEdit1->Enable(false);
+        // The box took the focus from the choice the user has just used: given
+        // back, Inhabilita hands it on.
+        if (desdeDecimales)
+            WxChoice2->SetFocus();
+        Inhabilita(WxChoice2);
         return;
+    }
 
     WxChoice2->Enable(true);
     const std::vector<double> P = ConstruyePolinomio(ev);
@@ -611,11 +627,12 @@ void CardipolDlg::TabulaPolinomio(Evaluar& ev)
     const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit6));
 
     // An increment that never passes Hasta, or a table too long to write, is
-    // refused before anything is written: the grid stays cleared.
-    const ResultadoTabla tabla = TabularFuncion(
-        WxGrid2, desde, hasta, incremento, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
-    if (!tabla.hecha)
-        WxMessageDialog3->ShowModal();
+    // refused with its reason before anything is written: the grid stays cleared.
+    if (!IncrementoValido(desde, hasta, incremento, WxMessageDialog6, WxMessageDialog7,
+                          kOpcionesTabla.maxFilas))
+        return;
+    TabularFuncion(WxGrid2, desde, hasta, incremento, [&P](double x) { return ValorPolinomio(P, x); },
+                   kOpcionesTabla);
 }
 
 void CardipolDlg::AjustaTabla()

@@ -51,6 +51,8 @@ private:
     CajaMensaje* WxMessageDialog3;
     CajaMensaje* WxMessageDialog4;
     CajaMensaje* WxMessageDialog5;
+    CajaMensaje* WxMessageDialog6;
+    CajaMensaje* WxMessageDialog7;
 
     wxTextCtrl* WxEdit7;
     wxStaticText* WxStaticText11;
@@ -126,8 +128,8 @@ private:
     std::vector<double> ConstruyePolinomio(Evaluar& ev);
     // Tests every point cell, listing the bad ones; false (after the box) on a fault.
     bool VerificaPuntos(Evaluar& ev);
-    // "Calcular" and the decimal choice share every step.
-    void CalculaPolinomio();
+    // "Calcular" and the decimal choice (desdeDecimales) share every step.
+    void CalculaPolinomio(bool desdeDecimales = false);
     void AcotaTablaDePuntos();
     void OcultaTabulacion();
     // "Tabular" past the point test: the parameters, then the table.

@@ -75,6 +75,15 @@ private:
     GridPuntos* pareja = nullptr;
     bool llevando = false;   // while its partner scrolls it
 };
+
+// GTK gives a choice's focus to the choice's own button, which wx does not
+// follow, so Inhabilita would not see it: the choice whose item was just
+// picked has the focus.
+void InhabilitaEleccion(wxChoice* eleccion)
+{
+    eleccion->SetFocus();
+    Inhabilita(eleccion);
+}
 } // namespace
 
 // --- event table ---------------------------------------------------------------
@@ -125,6 +134,8 @@ PolidifDlg::~PolidifDlg()
     delete WxMessageDialog9;
     delete WxMessageDialog10;
     delete WxMessageDialog11;
+    delete WxMessageDialog12;
+    delete WxMessageDialog13;
 }
 
 // --- CreateGUIControls -------------------------------------------------------------
@@ -152,6 +163,8 @@ void PolidifDlg::CreateGUIControls()
                                         _(L"Información"), wxOK);
     WxMessageDialog11 = new CajaMensaje(this, _(L"Error de Sintaxis en los parametros"), _(L"Error"),
                                         wxOK | wxCENTRE);
+    WxMessageDialog12 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog13 = new CajaMensaje(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
 
     WxStaticText11 = new wxStaticText(this, ID_WXSTATICTEXT11, _(L"Error en:"), wxPoint(572, 356),
                                       wxDefaultSize, 0, _(L"WxStaticText11"));
@@ -403,6 +416,7 @@ void PolidifDlg::CreateGUIControls()
     OrdenTeclado({WxEdit1, WxButton1, WxChoice1, WxButton2, WxButton6, WxButton9, WxButton10, WxChoice3, WxButton5,
                   WxChoice2, WxGrid3, WxGrid1, WxGrid2, WxEdit7, WxEdit2, WxButton7, WxEdit3, WxEdit8, WxButton8,
                   WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton11, WxGrid4});
+    CamposDeUnaLinea(this);
 }
 
 // --- handlers, in table order --------------------------------------------------------
@@ -476,7 +490,7 @@ void PolidifDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxEdit3->Enable(false);
     WxEdit2->Enable(true);
     WxButton7->Enable(true);
-    WxButton8->Enable(false);
+    Inhabilita(WxButton8);
 }
 
 // The "Interpolar para x=" field: typing changes nothing else.
@@ -499,8 +513,8 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 
     WxEdit3->Enable(true);
     WxButton8->Enable(true);
-    WxButton7->Enable(false);
-    WxEdit2->Enable(false);
+    Inhabilita(WxButton7);
+    Inhabilita(WxEdit2);
     const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
     WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
@@ -521,7 +535,7 @@ void PolidifDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 void PolidifDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice2->Enable(true);
-    WxButton5->Enable(false);
+    Inhabilita(WxButton5);
     const int filas = WxGrid2->GetNumberRows();
     if (filas > 2)
         WxGrid2->DeleteRows(2, filas - 2);
@@ -548,8 +562,8 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
     if (filas > actuales)
         WxGrid2->InsertRows(2, filas - actuales);
     AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla, [this] {
-        WxChoice2->Enable(false);
         WxButton5->Enable(true);
+        InhabilitaEleccion(WxChoice2);
     });
     // Nine or ten rows would reach the bad-cell list below: they scroll there.
     AjustaGrid(WxGrid2);
@@ -572,8 +586,8 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
 {
     CierraPolinomio();
     WxButton2->Enable(true);
-    WxButton3->Enable(false);
     WxButton6->Enable(false);
+    Inhabilita(WxButton3);
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
@@ -605,8 +619,8 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
         todas.push_back(c);
     AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla, [this] {
-        WxChoice1->Enable(false);
         WxButton1->Enable(true);
+        InhabilitaEleccion(WxChoice1);
     });
     TitulosPuntos();
     AjustaPuntos();
@@ -624,7 +638,6 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
         return;
 
     WxButton3->Enable(true);
-    WxButton2->Enable(false);
     WxChoice3->Enable(true);
 
     std::vector<double> x(puntos);
@@ -648,13 +661,15 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
     AjustaDialogo(this);
 
     WxButton6->Enable(true);
+    // "Polinomio", next in keyboard order, is open now to take the focus.
+    Inhabilita(WxButton2);
 }
 
 // "Mas puntos" of the point table.
 void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice1->Enable(true);
-    WxButton1->Enable(false);
+    Inhabilita(WxButton1);
     const int filas = WxGrid1->GetNumberRows();
     if (filas > 2)
     {
@@ -724,7 +739,6 @@ bool PolidifDlg::VerificaCeldasAjuste(Evaluar& ev, int primero, int filas)
 
 void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
 {
-    WxButton6->Enable(false);
     WxButton9->Enable(true);
     WxStaticText1->Enable(true);
     WxStaticText4->Enable(true);
@@ -738,6 +752,8 @@ void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
     WxEdit7->Clear();
     WxStaticText10->Enable(true);
     WxChoice3->Enable(true);
+    // last, once "Nuevo Polinomio" after it can take the focus
+    Inhabilita(WxButton6);
 }
 
 std::vector<double> PolidifDlg::ConstruyePolinomio(Evaluar& ev, int primero, int filas)
@@ -784,11 +800,8 @@ void PolidifDlg::TabulaPolinomio(Evaluar& ev, const std::vector<double>& P)
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit5));
     const double h = ValorExpresion(ev, PrimeraLinea(WxEdit6));
     // An increment that never reaches Hasta, or a table beyond any use, is refused.
-    if (!IncrementoAceptable(a, b, h))
-    {
-        WxMessageDialog5->ShowModal();
+    if (!IncrementoValido(a, b, h, WxMessageDialog12, WxMessageDialog13, kMaxFilasTabla))
         return;
-    }
     OpcionesTabla opciones;
     opciones.decimalesX = kDecimalesX;
     opciones.decimalesValor = kDecimalesTabla;
@@ -801,7 +814,6 @@ void PolidifDlg::CierraPolinomio()
 {
     WxStaticText10->Enable(false);
     WxChoice3->Enable(false);
-    WxButton9->Enable(false);
     WxEdit1->Enable(false);
     WxEdit1->Clear();
     WxEdit2->Clear();
@@ -825,6 +837,8 @@ void PolidifDlg::CierraPolinomio()
     WxGrid4->Show(false);
     WxGrid4->ClearGrid();
     WxButton10->Enable(false);
+    // last, once the controls after it are closed: the focus goes past them
+    Inhabilita(WxButton9);
     // the fit table's room no longer ends at the tabulation grid
     AjustaGrid(WxGrid2);
 }

@@ -66,6 +66,8 @@ private:
     CajaMensaje* WxMessageDialog9;
     CajaMensaje* WxMessageDialog10;
     CajaMensaje* WxMessageDialog11;
+    CajaMensaje* WxMessageDialog12;
+    CajaMensaje* WxMessageDialog13;
 
     wxStaticText* WxStaticText11;
     wxTextCtrl* WxEdit8;

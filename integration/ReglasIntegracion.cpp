@@ -80,20 +80,22 @@ bool AdmiteSimpson38(int n)
     return n % 3 == 0;
 }
 
+MotivoN RevisaN(Regla regla, int n)
+{
+    if (n < 1)
+        return MotivoN::MenorQueUno;
+    if (n > kMaxSubintervalos)
+        return MotivoN::MayorQueLimite;
+    if (regla == Regla::Simpson13 && !AdmiteSimpson13(n))
+        return MotivoN::Impar;
+    if (regla == Regla::Simpson38 && !AdmiteSimpson38(n))
+        return MotivoN::NoMultiploDe3;
+    return MotivoN::Admitido;
+}
+
 bool NAdmitido(Regla regla, int n)
 {
-    if (n < 1 || n > kMaxSubintervalos)
-        return false;
-    switch (regla)
-    {
-    case Regla::Simpson13:
-        return AdmiteSimpson13(n);
-    case Regla::Simpson38:
-        return AdmiteSimpson38(n);
-    case Regla::Trapecio:
-        break;
-    }
-    return true;
+    return RevisaN(regla, n) == MotivoN::Admitido;
 }
 
 std::vector<double> Ordenadas(const std::function<double(double)>& f, double a, double h, int n)
@@ -130,19 +132,24 @@ bool DecimalNAdmitido(double t)
     return t >= 1.0 && t <= kMaxSubintervalos;
 }
 
+MotivoN RevisaNDecimal(const std::string& texto)
+{
+    const double t = LeeDecimal(texto);
+    if (t > kMaxSubintervalos)
+        return MotivoN::MayorQueLimite;
+    if (!DecimalNAdmitido(t))
+        return MotivoN::MenorQueUno;
+    // strtod reads more than atoi does: "0x10" is 16 to it and 0 as a whole number.
+    return RevisaN(Regla::Trapecio, LeeEntero(texto));
+}
+
 bool HayBrecha(double a, int n, double h, double b)
 {
     const double d = std::fabs(a + n * h - b);
     return !(d <= kToleranciaBrecha);
 }
 
-Paso CompruebaPaso(double a, double b, double h, std::optional<int> n, bool exigeHastaMayor)
+bool IntervaloTabulable(double a, double b, double h)
 {
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(h) || !(h > 0.0) || !n)
-        return Paso::Rechazado;
-    if (exigeHastaMayor && !(b > a))
-        return Paso::Rechazado;
-    if (HayBrecha(a, *n, h, b))
-        return Paso::Brecha;
-    return Paso::Aceptado;
+    return std::isfinite(a) && std::isfinite(b) && b > a && !(std::isinf(h) && h > 0.0);
 }

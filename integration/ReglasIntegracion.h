@@ -41,6 +41,17 @@ SumasRegla Simpson13(const std::vector<double>& y, double h);
 SumasRegla Simpson38(const std::vector<double>& y, double h);
 SumasRegla Integra(Regla regla, const std::vector<double>& y, double h);
 
+// Why an n is refused; each reason has its own box.
+enum class MotivoN
+{
+    Admitido,
+    MenorQueUno,      // 0, negative, or a text without a number
+    MayorQueLimite,   // past kMaxSubintervalos
+    Impar,            // Simpson 1/3 needs an even n
+    NoMultiploDe3     // Simpson 3/8 needs a multiple of 3
+};
+MotivoN RevisaN(Regla regla, int n);
+
 // n within 1 .. kMaxSubintervalos and of the parity the rule needs.
 bool NAdmitido(Regla regla, int n);
 bool AdmiteSimpson13(int n);
@@ -61,17 +72,16 @@ std::optional<int> LeeN(const std::string& texto);
 // True when a decimal n text (n mode) reads within 1 .. kMaxSubintervalos.
 bool DecimalNAdmitido(double t);
 
+// The n-mode text: its decimal value within 1 .. kMaxSubintervalos, and its
+// whole part (LeeN) too; a decimal n such as 10.5 is left to the gap.
+MotivoN RevisaNDecimal(const std::string& texto);
+
 // |a + n h - b| is above the tolerance, or not a number.
 bool HayBrecha(double a, int n, double h, double b);
 
-enum class Paso
-{
-    Aceptado,    // tabulate / prepare
-    Brecha,      // n h does not reach from a to b
-    Rechazado    // non-finite bounds or step, h <= 0, n out of range, or b <= a where asked
-};
-
-// Classifies a derived step; the refusals come before the gap.
-Paso CompruebaPaso(double a, double b, double h, std::optional<int> n, bool exigeHastaMayor);
+// Desde and Hasta finite with Hasta past Desde, and a step that is not
+// infinite (it would leave the interval at once): a table can run from a to b.
+// Whether the step is positive and small enough is the increment's own check.
+bool IntervaloTabulable(double a, double b, double h);
 
 #endif

@@ -75,6 +75,12 @@ SumareaDlg::~SumareaDlg()
     delete WxMessageDialog7;
     delete WxMessageDialog8;
     delete WxMessageDialog9;
+    delete WxMessageDialog10;
+    delete WxMessageDialog11;
+    delete WxMessageDialog12;
+    delete WxMessageDialog13;
+    delete WxMessageDialog14;
+    delete WxMessageDialog15;
 }
 
 // --- CreateGUIControls ------------------------------------------------------------------
@@ -96,6 +102,17 @@ void SumareaDlg::CreateGUIControls()
     WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el valor de n."), _(L"Información"), wxOK);
     WxMessageDialog9 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
                                        wxOK | wxCENTRE);
+    // The refusals of a filled Incremento or n, each saying what to change.
+    WxMessageDialog10 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog11 =
+        new CajaMensaje(this, TextoDemasiadasFilas(kMaxSubintervalos + 1), _(L"Información"), wxOK);
+    WxMessageDialog12 = new CajaMensaje(
+        this, wxString::Format(_(L"n no puede ser mayor que %d."), kMaxSubintervalos), _(L"Información"), wxOK);
+    WxMessageDialog13 =
+        new CajaMensaje(this, _(L"n debe ser un número mayor o igual que 1."), _(L"Información"), wxOK);
+    WxMessageDialog14 = new CajaMensaje(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
+    WxMessageDialog15 =
+        new CajaMensaje(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteCursiva();
 
@@ -363,6 +380,7 @@ void SumareaDlg::CreateGUIControls()
                   WxButton6, WxButton5, WxButton2, WxEdit9, WxEdit10, WxEdit11, WxEdit5, WxButton3, WxEdit12,
                   WxEdit13, WxEdit14, WxEdit15, WxEdit6, WxButton4, WxEdit16, WxEdit17, WxEdit18, WxEdit19, WxEdit7,
                   WxRadioButton4, WxRadioButton3, WxButton8, WxButton7, WxGrid1, WxButton9});
+    CamposDeUnaLinea(this);
 }
 
 // --- handlers -------------------------------------------------------------------------------
@@ -388,8 +406,8 @@ void SumareaDlg::WxButton9Click(wxCommandEvent& WXUNUSED(event))
 void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
 {
     WxRadioButton2->Enable(false);
-    WxButton8->Enable(false);
     WxButton7->Enable(true);
+    Inhabilita(WxButton8);
     EligePar(WxRadioButton3, WxRadioButton4);
     WxEdit1->Enable(false);
     WxButton1->Enable(false);
@@ -416,13 +434,7 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
         MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
         const std::optional<int> n = LeeN(TextoPlano(WxEdit8->GetValue()));
 
-        // A step that does not reach Hasta, or one that would run backwards or
-        // past the size limit, is refused alike.
-        if (CompruebaPaso(a, b, h, n, true) != Paso::Aceptado)
-        {
-            WxMessageDialog4->ShowModal();
-        }
-        else
+        if (PasoAdmitido(a, b, h, n, true))
         {
             HabilitaPaneles(true, AdmiteSimpson13(*n), AdmiteSimpson38(*n));
             const int filas = WxGrid1->GetNumberRows();
@@ -453,7 +465,6 @@ void SumareaDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxRadioButton1->SetValue(true);
     EligePar(WxRadioButton3, WxRadioButton4);
     WxEdit4->Enable(true);
-    WxButton7->Enable(false);
     WxButton8->Enable(true);
     WxGrid1->Enable(false);
     WxGrid1->ClearGrid();
@@ -461,17 +472,19 @@ void SumareaDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxEdit1->Enable(false);
     WxButton1->Enable(false);
     WxButton6->Enable(false);
+    Inhabilita(WxButton7);
 }
 
 // "Modificar Parámetros"
 void SumareaDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 {
     EligePar(WxRadioButton4, WxRadioButton3);
-    WxButton6->Enable(false);
     WxButton1->Enable(true);
     WxEdit8->Clear();
     HabilitaPaneles(false, false, false);
     LimpiaResultados();
+    // after the panels: the focus must not land on a button about to be disabled
+    Inhabilita(WxButton6);
 }
 
 // The hidden "None" button.
@@ -578,9 +591,10 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         return;
     }
 
-    WxButton1->Enable(false);
     WxButton6->Enable(true);
+    Inhabilita(WxButton1);
     PreparaTabla(WxGrid1);
+    AjustaTabla();   // the trimmed table, empty, should the step be refused
 
     const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
@@ -595,28 +609,19 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     else
     {
         const std::string textoN = TextoPlano(WxEdit8->GetValue());
-        const double t = LeeDecimal(textoN);
-        n = LeeN(textoN);
-        if (!DecimalNAdmitido(t) || !n)
+        if (CajaMensaje* rechazo = CajaDeN(RevisaNDecimal(textoN)))
         {
-            AjustaTabla();
-            WxMessageDialog8->ShowModal();
+            rechazo->ShowModal();
             return;
         }
-        h = (b - a) / t;
+        n = LeeN(textoN);
+        h = (b - a) / LeeDecimal(textoN);
         MuestraTexto(WxEdit4, FormatoNumero(h, 4));
     }
 
-    const Paso paso = CompruebaPaso(a, b, h, n, false);
-    if (paso != Paso::Aceptado)
-        AjustaTabla();   // the trimmed table, empty
-    if (paso == Paso::Rechazado || (paso == Paso::Brecha && !modoN))
-    {
-        WxMessageDialog4->ShowModal();
+    // a gap shows no box in n mode
+    if (!PasoAdmitido(a, b, h, n, !modoN))
         return;
-    }
-    if (paso == Paso::Brecha)
-        return;   // n mode: a gap is silent
 
     // n sub-intervals, up to the largest n accepted, take n + 1 rows.
     const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
@@ -759,13 +764,17 @@ void SumareaDlg::AplicaRegla(Regla regla)
     if (!funcionValida || !campos.Validos())
         return;
 
-    const std::optional<int> leido = LeeN(TextoPlano(WxEdit8->GetValue()));
-    if (!leido || !NAdmitido(regla, *leido) || (modoTabla && *leido >= WxGrid1->GetNumberRows()))
+    if (WxEdit8->IsEmpty())
     {
         WxMessageDialog8->ShowModal();
         return;
     }
-    const int n = *leido;
+    const int n = LeeEntero(TextoPlano(WxEdit8->GetValue()));
+    if (CajaMensaje* rechazo = CajaDeN(RevisaN(regla, n)))
+    {
+        rechazo->ShowModal();
+        return;
+    }
 
     const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
@@ -778,6 +787,7 @@ void SumareaDlg::AplicaRegla(Regla regla)
     }
     else
     {
+        // Rows past the table read as empty cells: refused as any empty ordinate.
         if (!CeldasValidas(ev, {WxGrid1, 0, n + 1, {1}}, nullptr, WxMessageDialog9))
             return;
         for (int i = 0; i <= n; ++i)
@@ -791,4 +801,42 @@ void SumareaDlg::AplicaRegla(Regla regla)
     MuestraTexto(suma1, FormatoNumero(s.suma1, 9));
     if (suma2)
         MuestraTexto(suma2, FormatoNumero(s.suma2, 9));
+}
+
+CajaMensaje* SumareaDlg::CajaDeN(MotivoN motivo) const
+{
+    switch (motivo)
+    {
+    case MotivoN::Admitido:
+        break;
+    case MotivoN::MenorQueUno:
+        return WxMessageDialog13;
+    case MotivoN::MayorQueLimite:
+        return WxMessageDialog12;
+    case MotivoN::Impar:
+        return WxMessageDialog14;
+    case MotivoN::NoMultiploDe3:
+        return WxMessageDialog15;
+    }
+    return nullptr;
+}
+
+bool SumareaDlg::PasoAdmitido(double a, double b, double h, std::optional<int> n, bool avisaBrecha)
+{
+    if (!IntervaloTabulable(a, b, h))
+    {
+        WxMessageDialog4->ShowModal();
+        return false;
+    }
+    // n + 1 rows, up to the largest n
+    if (!IncrementoValido(a, b, h, WxMessageDialog10, WxMessageDialog11, kMaxSubintervalos + 1))
+        return false;
+    // An n of 0 (a step longer than twice the interval) misses Hasta like any gap.
+    if (!n || HayBrecha(a, *n, h, b))
+    {
+        if (avisaBrecha)
+            WxMessageDialog4->ShowModal();
+        return false;
+    }
+    return true;
 }

@@ -53,6 +53,12 @@ private:
     CajaMensaje* WxMessageDialog7;
     CajaMensaje* WxMessageDialog8;
     CajaMensaje* WxMessageDialog9;
+    CajaMensaje* WxMessageDialog10;
+    CajaMensaje* WxMessageDialog11;
+    CajaMensaje* WxMessageDialog12;
+    CajaMensaje* WxMessageDialog13;
+    CajaMensaje* WxMessageDialog14;
+    CajaMensaje* WxMessageDialog15;
 
     wxTextCtrl* WxEdit20;
     wxStaticText* WxStaticText21;
@@ -195,6 +201,12 @@ private:
     bool CompruebaFuncion(Evaluar& ev);
     // The rule buttons: re-check, read n, gather the ordinates and show the sums.
     void AplicaRegla(Regla regla);
+    // The box that says why an n is refused; none for an n admitted.
+    CajaMensaje* CajaDeN(MotivoN motivo) const;
+    // The derived step's refusals, each showing its box: bounds no table runs
+    // between, the increment, then the gap (its box only when avisaBrecha).
+    // True when the table can be made.
+    bool PasoAdmitido(double a, double b, double h, std::optional<int> n, bool avisaBrecha);
 
     wxSize clienteInicial;     // the client size the dialog opens with
     int margenDerecho = 0;     // from the grid's right edge to the client's, as it opens

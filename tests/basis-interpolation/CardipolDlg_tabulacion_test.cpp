@@ -167,16 +167,24 @@ const CasoRechazo kRechazos[] = {
     {"vacio y falta", "2x", "", "1", {CajaHasta(), CajaSintaxis()}},
     // faults in all three: one syntax box
     {"tres faltas", "()", "1+", "x(1)", {CajaSintaxis()}},
+    // A filled increment is refused with its reason, no longer with the box
+    // that asks for an empty field (the next five rows got that one before).
     // an increment of 0 never passes Hasta
-    {"incremento cero", "0", "1", "0", {CajaIncremento()}},
+    {"incremento cero", "0", "1", "0", {CajaIncrementoNoPositivo()}},
     // a negative increment walks away from Hasta
-    {"incremento negativo", "0", "1", "-1", {CajaIncremento()}},
-    // too small to move x at all
-    {"incremento que no mueve", "10^20", "10^20+100", "1", {CajaIncremento()}},
+    {"incremento negativo", "0", "1", "-1", {CajaIncrementoNoPositivo()}},
+    // too small to move x at all: the table would never end
+    {"incremento que no mueve", "10^20", "10^20+100", "1", {CajaDemasiadasFilas()}},
     // more than 100,000 rows
-    {"demasiadas filas", "0", "1", "1/1000000", {CajaIncremento()}},
-    // a Hasta that is not finite
-    {"hasta infinito", "0", "1/0", "1", {CajaIncremento()}},
+    {"demasiadas filas", "0", "1", "1/1000000", {CajaDemasiadasFilas()}},
+    // a Hasta that is not finite: rows without end
+    {"hasta infinito", "0", "1/0", "1", {CajaDemasiadasFilas()}},
+    // an increment that is not a number is no step forward
+    {"incremento no numerico", "0", "1", "sqr(-1)", {CajaIncrementoNoPositivo()}},
+    // Desde above Hasta takes one row, but not with a negative increment
+    {"desde mayor y negativo", "3", "1", "-1", {CajaIncrementoNoPositivo()}},
+    // an empty Desde keeps its own box and stops before the increment is read
+    {"vacio antes del cero", "", "1", "0", {CajaDesde()}},
 };
 
 TEST_F(Tabular, ParametrosRechazados)
@@ -198,6 +206,22 @@ TEST_F(Tabular, ParametrosRechazados)
             EXPECT_TRUE(Celda(Tabla(), f, 1).empty()) << f;
         }
     }
+}
+
+// The table takes 100,000 rows, the tabulation's own limit: one more is
+// refused with its box, which names that limit.
+TEST_F(Tabular, LimiteDeFilas)
+{
+    Calcula(kRecta);
+    Tabula("0", "99999", "1");
+    EsperaCajas({});
+    ASSERT_EQ(Tabla()->GetNumberRows(), 100000);
+    EXPECT_EQ(Celda(Tabla(), 99999, 0), wxString("99999.0000"));
+
+    Tabula("0", "100000", "1");
+    EsperaCajas({CajaDemasiadasFilas()});
+    EXPECT_TRUE(Celda(Tabla(), 0, 0).empty());
+    EXPECT_TRUE(Celda(Tabla(), 99999, 0).empty());
 }
 
 // The point cells are tested first: a cell spoilt since "Calcular" is listed,

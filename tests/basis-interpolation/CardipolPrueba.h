@@ -13,10 +13,15 @@
 #include "Arnes.h"
 #include "CardipolDlg.h"
 
-// The five boxes as the user sees them.
+// The boxes as the user sees them.
 inline Caja CajaDesde() { return {U("Inserte el parámetro desde"), U("Información"), wxOK}; }
 inline Caja CajaHasta() { return {U("Inserte el parámetro hasta"), U("Información"), wxOK}; }
 inline Caja CajaIncremento() { return {U("Inserte el parámetro incremento"), U("Información"), wxOK}; }
+inline Caja CajaIncrementoNoPositivo() { return {U("El incremento debe ser mayor que 0."), U("Información"), wxOK}; }
+inline Caja CajaDemasiadasFilas()
+{
+    return {U("La tabla tendría más de 100000 filas. Use un incremento mayor."), U("Información"), wxOK};
+}
 inline Caja CajaSintaxis() { return {U("Error de Sintaxis en los parámetros"), U("Error"), wxOK | wxCENTRE}; }
 inline Caja CajaValorX() { return {U("Inserte un valor para x"), U("Información"), wxOK}; }
 

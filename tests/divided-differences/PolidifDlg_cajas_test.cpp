@@ -2,7 +2,7 @@
 
 #include "PolidifPrueba.h"
 
-// Each of the eleven boxes, brought up by the user's own path, with its text,
+// Each of the thirteen boxes, brought up by the user's own path, with its text,
 // caption and style.
 TEST_F(PruebaPolidif, CadaCajaConSuTituloYEstilo)
 {
@@ -37,6 +37,10 @@ TEST_F(PruebaPolidif, CadaCajaConSuTituloYEstilo)
          "Inserte el parámetro Hasta", "Información", wxOK | wxCENTRE},
         {"5", [&] { Escribe(dlg, "WxEdit5", wxT("1")); Escribe(dlg, "WxEdit6", wxT("")); Pulsa(dlg, "WxButton11"); },
          "Inserte el parámetro Incremento", "Información", wxOK | wxCENTRE},
+        {"12", [&] { Escribe(dlg, "WxEdit6", wxT("0")); Pulsa(dlg, "WxButton11"); },
+         "El incremento debe ser mayor que 0.", "Información", wxOK},
+        {"13", [&] { Escribe(dlg, "WxEdit6", wxT("0.000001")); Pulsa(dlg, "WxButton11"); },
+         "La tabla tendría más de 100000 filas. Use un incremento mayor.", "Información", wxOK},
     };
     for (const auto& c : casos)
     {

@@ -98,6 +98,8 @@ TEST_F(PruebaPolidif, ParametrosRechazados)
     const char* const kHasta = "Inserte el parámetro Hasta";
     const char* const kIncremento = "Inserte el parámetro Incremento";
     const char* const kSintaxis = "Error de Sintaxis en los parametros";
+    const char* const kNoPositivo = "El incremento debe ser mayor que 0.";
+    const char* const kDemasiadas = "La tabla tendría más de 100000 filas. Use un incremento mayor.";
     struct
     {
         const char* nombre;
@@ -108,13 +110,19 @@ TEST_F(PruebaPolidif, ParametrosRechazados)
         {"falta Hasta", "0", "", "1", {kHasta}},
         {"un vacio y una falta", "", "1", "1+", {kDesde, kSintaxis}},
         {"dos faltas, un solo aviso", "2x", "(", "1", {kSintaxis}},
-        // an increment that does not move x forward, or a table past all use
-        {"incremento cero", "0", "1", "0", {kIncremento}},
-        {"incremento negativo", "0", "1", "-1", {kIncremento}},
-        {"incremento negativo y Desde mayor", "2", "1", "-1", {kIncremento}},
-        {"incremento que no mueve x", "1", "2", "1/10000000000000000000000", {kIncremento}},
-        {"mas de 100000 filas", "0", "1", "0.000001", {kIncremento}},
-        {"Hasta infinito", "0", "1/0", "1", {kIncremento}},
+        {"Incremento vacio tras dos faltas", "2x", "(", "", {kIncremento, kSintaxis}},
+        // A filled increment no longer gets the box of an empty one ("Inserte el
+        // parámetro Incremento"): each refusal says why.
+        {"incremento cero", "0", "1", "0", {kNoPositivo}},
+        {"incremento negativo", "0", "1", "-1", {kNoPositivo}},
+        {"incremento negativo y Desde mayor", "2", "1", "-1", {kNoPositivo}},
+        {"incremento que no es un numero", "0", "1", "0/0", {kNoPositivo}},
+        // x + h == x: the table would never end
+        {"incremento que no mueve x", "1", "2", "1/10000000000000000000000", {kDemasiadas}},
+        {"mas de 100000 filas", "0", "1", "0.000001", {kDemasiadas}},
+        // 100001 rows, one past the table's limit
+        {"una fila de mas", "0", "100000", "1", {kDemasiadas}},
+        {"Hasta infinito", "0", "1/0", "1", {kDemasiadas}},
     };
     UnoMasXCuadrado();
     Pulsa(dlg, "WxButton10");

@@ -5,10 +5,30 @@ MAS_PUNTOS="73 31" PUNTOS="64 66" TABLA="224 62" CALCULAR="498 31" TEXTO="292 34
 X_EVAL="506 94" EVALUAR="505 133" RESULTADO="508 198" BAD="421 383" ERROR_LBL="309 390"
 TAB_POLINOMIO="504 284" DESDE="601 43" HASTA="673 43" INCREMENTO="741 41" TABULAR="813 39"
 REJILLA_X=593 REJILLA_Y=64   # the tabulation grid's top-left corner
+DECIMALES="82 278" NUEVOS_DATOS="378 425"
+REJ_CELDA="668 101"          # in the tabulation grid's first cell
 
 tres_puntos() {
   clic $MAS_PUNTOS
   elige $PUNTOS 0
+}
+
+# A box answered, then the dialog has the focus again before keys go to it.
+# A box that never comes fails the case here, not in a reading of it.
+cierra_caja() {
+  espera "a box \"$1\"" hay_ventana "$1"
+  acepta_caja "$1"
+  espera "the focus back on the dialog" activa_es "$ventana"
+}
+
+# (0, 1), (1, 3): P(x) = 2x + 1, and the tabulation block open.
+recta_y_bloque() {
+  columna $TABLA 0 0 1
+  columna $TABLA 1 1 3
+  clic $CALCULAR
+  compara '2.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial"
+  clic $TAB_POLINOMIO
+  espera "the tabulation block" bloque_abierto
 }
 
 caso_ejemplo() {
@@ -29,6 +49,9 @@ caso_ejemplo() {
 # and after typing into y.
 caso_columnas() {
   tres_puntos
+  # The choice hands the focus to the table, whose framed current cell would
+  # read as two cell edges: the cursor goes to the last row first.
+  teclas ctrl+End
   dos_columnas "the chosen table"
   columna $TABLA 0 0 1 2
   columna $TABLA 1 1 3 7
@@ -69,7 +92,7 @@ caso_rejilla() {
 caso_explicacion() {
   tres_puntos
   clic $CALCULAR
-  acepta_caja Error
+  cierra_caja Error
   local t
   t=$(muestra_inicio 346 368 150 30)
   case $t in "(1,1) "*) echo "ok   the list \"$t\" shows its start" ;;
@@ -149,4 +172,175 @@ marco_del_cursor() {
       for (i = 1; i <= n; i++) if (py[i] >= t && py[i] <= b) c[px[i]]++
       for (x in c) if (c[x] >= b - t - 1) { if (l < 0 || x + 0 < l) l = x + 0; if (x + 0 > r) r = x + 0 }
       print t, b, l, r}'
+}
+
+# Tab from the control before a grid starts at its first cell, Shift+Tab from
+# the one after it at its last, wherever its cursor was left.
+caso_tab_rejilla() {
+  paso "the points: Tab from \"Mas puntos\""
+  a_celda $TABLA 1 1
+  clic $NUEVOS_DATOS
+  # "Nuevos Datos", "Salir", then round to "Mas puntos"
+  teclas Tab Tab Tab
+  escribe 5; teclas Return
+  compara 5 "$(lee_celda $TABLA 0 0)" "x1 typed after Tab"
+  paso "the points: Shift+Tab from \"Calcular\""
+  a_celda $TABLA 0 1
+  clic $CALCULAR
+  cierra_caja Error
+  teclas shift+Tab
+  escribe 7; teclas Return
+  compara 7 "$(lee_celda $TABLA 1 1)" "y2 typed after Shift+Tab"
+  compara 5 "$(lee_celda $TABLA 0 0)" "x1 kept"
+
+  paso "the table: Tab from \"Tabular\""
+  clic $NUEVOS_DATOS
+  recta_y_bloque
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe 0.5
+  clic $TABULAR
+  espera "the table drawn" con_texto $((REJILLA_X + 67)) $((REJILLA_Y + 28)) 40 18
+  a_celda $REJ_CELDA 2 0
+  clic $TABULAR
+  teclas Tab
+  escribe 9; teclas Return
+  compara 9 "$(lee_celda $REJ_CELDA 0 0)" "the first cell typed after Tab"
+  compara 1.0000 "$(lee_celda $REJ_CELDA 2 0)" "the cell clicked before, kept"
+  paso "the table: Shift+Tab from \"Mas puntos\", round from the end"
+  a_celda $REJ_CELDA 1 0
+  # Shift+Tab from the first point cell leaves for "Mas puntos"
+  a_celda $TABLA 0 0
+  teclas shift+Tab shift+Tab
+  escribe 8; teclas Return
+  compara 8 "$(lee_celda $REJ_CELDA 13 1)" "the last cell typed after Shift+Tab"
+  compara 0.5000 "$(lee_celda $REJ_CELDA 1 0)" "the cell clicked before, kept"
+}
+
+# "1<newline>2" pasted into a point cell and into the x to evaluate: both keep
+# 1, which the polynomial and its value show was read.
+caso_pega_linea() {
+  printf '1\n2' | xclip -i -selection clipboard
+  espera "the clipboard" clip_es $'1\n2'
+  columna $TABLA 0 0
+  a_celda $TABLA 1 0
+  teclas F2 ctrl+v Return
+  compara 1 "$(lee_celda $TABLA 1 0)" "x2 pasted"
+  columna $TABLA 1 1 3
+  clic $CALCULAR
+  compara '2.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial through (0, 1) and (1, 3)"
+  printf '1\n2' | xclip -i -selection clipboard
+  espera "the clipboard" clip_es $'1\n2'
+  clic $X_EVAL
+  teclas ctrl+v
+  compara 1 "$(copia_foco)" "the x pasted"
+  clic $EVALUAR
+  compara 3.0000000000 "$(lee_campo $RESULTADO)" "P(1)"
+}
+
+# Delete empties a block chosen with the mouse and one chosen with the
+# keyboard, Backspace a single cell; "Calcular" then lists the empty cells.
+caso_borra_bloque() {
+  clic $MAS_PUNTOS
+  elige $PUNTOS 1
+  columna $TABLA 0 11 22 33 44
+  columna $TABLA 1 55 66 77 88
+  paso "click and shift+click from (1,1) to (2,2), Delete"
+  local c2
+  espera "the second column of the point table" segunda_columna
+  a_celda $TABLA 0 0
+  xdotool keydown shift; clic $c2 87; xdotool keyup shift
+  teclas Delete
+  paso "shift+Down from (3,2) to (4,2), Delete"
+  a_celda $TABLA 2 1
+  teclas shift+Down Delete
+  paso "Backspace on (3,1)"
+  a_celda $TABLA 2 0
+  teclas BackSpace
+  clic $CALCULAR
+  cierra_caja Error
+  # listed column by column
+  compara "(1,1) (2,1) (3,1) (1,2) (2,2) (3,2) (4,2) " "$(lee_campo $BAD)" "the empty cells"
+  compara 44 "$(lee_celda $TABLA 3 0)" "x4 kept"
+}
+
+# c2: the centre of the point table's second column, from the edges the
+# screen shows on row 1.
+segunda_columna() {
+  c2=$(celdas 189 52 414 72 | awk '$2 - $1 >= 20 {n++; if (n == 2) print int(($1 + $2) / 2)}')
+  [ -n "$c2" ]
+}
+
+# Each control that disables itself hands the focus on: Tab and Shift+Tab go
+# on from there, and a Space never reaches "Salir".
+caso_foco_botones() {
+  paso "\"Mas puntos\", Tab into the table, Shift+Tab back to the number of points"
+  a_celda $TABLA 0 0
+  teclas shift+Tab space Tab shift+Tab space
+  espera "the list of the number of points" hay_menu
+  teclas Return
+  espera "the list to close" sin_menu
+  paso "the number of points chosen: the table has the focus"
+  local v
+  for v in 0 1 2; do escribe $v; teclas Return; done
+  compara 2 "$(lee_celda $TABLA 2 0)" "x3 typed after the choice"
+  columna $TABLA 1 1 3 7
+  clic $CALCULAR
+  compara '1.0000*x^2+1.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial"
+  paso "\"Evaluar\": the result has the focus"
+  clic $X_EVAL; escribe 1.5
+  teclas Tab space
+  compara 4.7500000000 "$(copia_foco)" "the focused field after Evaluar"
+  paso "\"Otro Valor\": the decimal choice has the focus"
+  # past "Otro Valor" and the result, both disabled now, and "Evaluar", to the x
+  teclas Tab space shift+Tab shift+Tab
+  escribe 2
+  teclas Tab space
+  compara 7.0000000000 "$(copia_foco)" "P(2) after Shift+Tab to the x"
+  paso "the decimal choice keeps the focus: Tab goes on to \"Tabular polinomio\""
+  teclas Tab Tab space
+  espera "the list of decimals" hay_menu
+  teclas Down Return
+  espera "the list to close" sin_menu
+  teclas Tab space
+  espera "the tabulation block" bloque_abierto
+  compara '1.00*x^2+1.00*x^1+1.00' "$(lee_campo $TEXTO)" "polynomial with 2 decimals"
+  paso "the decimal choice with a point emptied: to \"Tabular polinomio\" after the box"
+  a_celda $TABLA 0 0
+  teclas Delete
+  elige $DECIMALES 2
+  cierra_caja Error
+  # past the polynomial, emptied and disabled, to the list of bad cells
+  teclas Tab
+  compara "(1,1) " "$(copia_foco)" "the focused field after Tab"
+  kill -0 "$prog_pid" 2>/dev/null || falla "the program ended"
+  echo "ok   the program runs on"
+}
+
+# A filled increment refused says why; an empty one still asks for it. A
+# refused table leaves the grid empty.
+caso_rechazos() {
+  recta_y_bloque
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe 0.5
+  clic $TABULAR
+  espera "the table drawn" con_texto $((REJILLA_X + 67)) $((REJILLA_Y + 28)) 40 18
+  local inc texto
+  for inc in 0 -1 0.000001 ''; do
+    case $inc in
+      0 | -1) texto="El incremento debe ser mayor que 0." ;;
+      0.000001) texto="La tabla tendría más de 100000 filas. Use un incremento mayor." ;;
+      '') texto="Inserte el parámetro incremento" ;;
+    esac
+    clic $INCREMENTO; teclas ctrl+a BackSpace
+    [ -z "$inc" ] || escribe "$inc"
+    clic $TABULAR
+    espera "a box \"Información\"" hay_ventana Información
+    compara "$texto" "$(texto_caja Información)" "the box for the increment \"$inc\""
+    cierra_caja Información
+  done
+  # the first x cell, inside its lines
+  espera "the refused table cleared" sin_texto $((REJILLA_X + 30)) $((REJILLA_Y + 28)) 60 18
+  echo "ok   the table is empty"
 }

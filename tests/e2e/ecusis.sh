@@ -25,19 +25,6 @@ calcula() {
 
 distinto_ahora() { ! igual_ahora "$@"; }
 
-# The exact text of the cell at $1 $2, row $3, column $4, also when it is
-# empty (which gives no copy): a "#" typed at the end of its editor's text is
-# copied with it, and Escape drops the edit.
-celda() {
-  local t
-  a_celda "$@"
-  teclas F2 End
-  escribe '#'
-  t=$(copia_foco)
-  teclas Escape
-  printf '%s' "${t%#}"
-}
-
 caso_ejemplo() {
   paso "A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24]"
   orden3
@@ -185,15 +172,15 @@ caso_tab_rejilla() {
   espera "b[2] emptied" sin_texto 680 81 35 13
   teclas shift+Tab shift+Tab
   escribe 5; teclas Return
-  compara 5 "$(celda $B_PT 3 0)" "b[4]"
-  compara "" "$(celda $B_PT 2 0)" "b[3]"
+  compara 5 "$(celda_exacta $B_PT 3 0)" "b[4]"
+  compara "" "$(celda_exacta $B_PT 2 0)" "b[3]"
   paso "Tab from \"Orden\" into L/U, its cursor left on L/U[3][3]"
   a_celda $LU_PT 2 2
   clic $NUEVOS
   teclas Tab Tab Tab   # "Salir", "Orden" (the list of bad cells and the choice are disabled), L/U
   escribe 7; teclas Return
-  compara 7 "$(celda $LU_PT 0 0)" "L/U[1][1]"
-  compara "" "$(celda $LU_PT 2 2)" "L/U[3][3]"
+  compara 7 "$(celda_exacta $LU_PT 0 0)" "L/U[1][1]"
+  compara "" "$(celda_exacta $LU_PT 2 2)" "L/U[3][3]"
 
   paso "from grid to grid, each grid's cursor left elsewhere"
   # grid whose cursor is left, at row and column; grid left from, at its
@@ -216,20 +203,14 @@ caso_tab_rejilla() {
     teclas $tecla
     escribe $v; teclas Return
   done
-  compara 1 "$(celda $B_PT 0 0)" "b[1] after Tab from A[4][4]"
-  compara 2 "$(celda $A_PT 0 0)" "A[1][1] after Tab from x[4]"
-  compara 3 "$(celda $C_PT 0 0)" "c[1] after Tab from L/U[4][4]"
-  compara 4 "$(celda $X_PT 0 0)" "x[1] after Tab from c[4]"
-  compara 6 "$(celda $A_PT 3 3)" "A[4][4] after Shift+Tab from b[1]"
-  compara 7 "$(celda $X_PT 3 0)" "x[4] after Shift+Tab from A[1][1]"
-  compara 8 "$(celda $LU_PT 3 3)" "L/U[4][4] after Shift+Tab from c[1]"
-  compara 9 "$(celda $C_PT 3 0)" "c[4] after Shift+Tab from x[1]"
-}
-
-# Puts $1 on the clipboard, as another program's copy would.
-al_portapapeles() {
-  printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
-  espera "the clipboard" clip_es "$1"
+  compara 1 "$(celda_exacta $B_PT 0 0)" "b[1] after Tab from A[4][4]"
+  compara 2 "$(celda_exacta $A_PT 0 0)" "A[1][1] after Tab from x[4]"
+  compara 3 "$(celda_exacta $C_PT 0 0)" "c[1] after Tab from L/U[4][4]"
+  compara 4 "$(celda_exacta $X_PT 0 0)" "x[1] after Tab from c[4]"
+  compara 6 "$(celda_exacta $A_PT 3 3)" "A[4][4] after Shift+Tab from b[1]"
+  compara 7 "$(celda_exacta $X_PT 3 0)" "x[4] after Shift+Tab from A[1][1]"
+  compara 8 "$(celda_exacta $LU_PT 3 3)" "L/U[4][4] after Shift+Tab from c[1]"
+  compara 9 "$(celda_exacta $C_PT 3 0)" "c[4] after Shift+Tab from x[1]"
 }
 
 # Two lines pasted into A[1][1]'s editor keep the first, whose tab reads as
@@ -246,7 +227,7 @@ caso_pega_linea() {
   escribe 0; teclas Return
   columna $A_PT 1 0 1
   columna $B_PT 0 1 1
-  compara "$(printf '1\t2')" "$(celda $A_PT 0 0)" "A[1][1]"
+  compara "$(printf '1\t2')" "$(celda_exacta $A_PT 0 0)" "A[1][1]"
   calcula
   compara 12.0000 "$(lee_celda $LU_PT 0 0)" "U[1][1]"
 
@@ -291,7 +272,7 @@ caso_borra_bloque() {
   local quedan=("" "" "" "" "" 6 "" "" 9)
   for r in 0 1 2; do
     for c in 0 1 2; do
-      compara "${quedan[r * 3 + c]}" "$(celda $A_PT $r $c)" "A[$((r + 1))][$((c + 1))]"
+      compara "${quedan[r * 3 + c]}" "$(celda_exacta $A_PT $r $c)" "A[$((r + 1))][$((c + 1))]"
     done
   done
 }
@@ -311,8 +292,8 @@ caso_foco_botones() {
   espera "the grids of order 4" filas_crecidas
   teclas Tab
   escribe 5; teclas Return
-  compara 5 "$(celda $LU_PT 0 0)" "L/U[1][1]"
-  compara "" "$(celda $A_PT 0 0)" "A[1][1]"
+  compara 5 "$(celda_exacta $LU_PT 0 0)" "L/U[1][1]"
+  compara "" "$(celda_exacta $A_PT 0 0)" "A[1][1]"
 
   paso "Space on \"Orden\", then Tab: L/U, from its current cell"
   a_celda $LU_PT 0 0
@@ -320,8 +301,8 @@ caso_foco_botones() {
   espera "the grids of order 2" filas_de_orden2
   teclas Tab
   escribe 7; teclas Return
-  compara 7 "$(celda $LU_PT 0 1)" "L/U[1][2]"
-  compara "" "$(celda $A_PT 0 0)" "A[1][1]"
+  compara 7 "$(celda_exacta $LU_PT 0 1)" "L/U[1][2]"
+  compara "" "$(celda_exacta $A_PT 0 0)" "A[1][1]"
 
   paso "an order chosen from the keyboard, then Shift+Tab: \"Salir\""
   a_celda $LU_PT 0 0

@@ -113,6 +113,22 @@ origen() {
 }
 
 # --- input: the dialogs' client positions, turned into screen coordinates
+# A click reaches the program through the window manager, which takes the
+# button first (to focus and raise the window) and hands it on after; keys go
+# straight to the program.  On a busy machine the keys typed after a click
+# could overtake it and land in the field left before.  The manager answers
+# requests in order: once it has answered one sent after the click, it has
+# handed the click on, ahead of any key typed next.
+gestor_al_dia() {
+  local n fin=$((SECONDS + E2E_ESPERA))
+  n=$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')
+  n=$((n == 4 ? 5 : 4))
+  xdotool set_num_desktops $n
+  until [ "$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')" = $n ]; do
+    ((SECONDS < fin)) || falla "waited $E2E_ESPERA s for the window manager"
+    sleep 0.02
+  done
+}
 # mousemove --sync waits for the pointer to move, which it never does when it
 # is there already.
 clic() {
@@ -122,6 +138,7 @@ clic() {
   else
     xdotool mousemove --sync $x $y click 1
   fi
+  gestor_al_dia
   sincroniza
 }
 teclas() { xdotool key --clearmodifiers --delay 30 "$@"; sincroniza; }
@@ -141,6 +158,8 @@ espera_caja() {
 caja_activa() {
   local id
   id=$(espera_caja "$1")
+  # a wait that failed in the subshell leaves no id; xwininfo -id "" would wait for a click
+  [ -n "$id" ] || falla "no box \"$1\""
   xdotool windowactivate "$id" 2>/dev/null
   espera "the focus on the box \"$1\"" activa_es "$id"
   echo "$id"
@@ -150,6 +169,7 @@ caja_activa() {
 acepta_caja() {
   local id
   id=$(caja_activa "$1")
+  [ -n "$id" ] || falla "no box \"$1\""
   xdotool key --clearmodifiers Return
   espera "the box \"$1\" to close" sin_ventana_id "$id"
 }
@@ -417,4 +437,35 @@ ultima_etiqueta_entera() {
   ((pri - x0 - 1 >= 2 && der - 3 - ult >= 2)) ||
     falla "the row label ending at y $abajo is cut: ink from $pri to $ult in the column $x0..$der"
   echo "ok   the row label ending at y $abajo shows whole: ink from $pri to $ult in the column $x0..$der"
+}
+
+# --- shared by the cases of every program
+# Puts the text $1 on the clipboard, as another program would.
+al_portapapeles() {
+  printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+  espera "the clipboard" clip_es "$1"
+}
+
+# The exact text of the cell (row $3, column $4) of the grid whose first cell
+# is at client point ($1, $2), an empty one included (which gives no copy): a
+# mark typed at the end of the editor's text is copied with it, then the edit
+# is dropped with Escape.
+celda_exacta() {
+  local t
+  a_celda "$@"
+  teclas F2 End
+  escribe '#'
+  t=$(copia_foco)
+  teclas Escape
+  [ "${t: -1}" = '#' ] || falla "no mark read back from the cell ($3, $4): \"$t\""
+  printf '%s\n' "${t%#}"
+}
+
+# The current cell's text, read through its editor and left with Escape.
+lee_celda_aqui() {
+  local t
+  teclas F2
+  t=$(copia_foco)
+  teclas Escape
+  echo "$t"
 }

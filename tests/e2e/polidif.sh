@@ -6,36 +6,70 @@ AJUSTE="853 68" X_PT="38 146" Y_PT="138 146" I_PT="812 150"
 X_EVAL="176 367" EVALUAR="303 367" RESULTADO="498 367" OTRO="303 409"
 ERROR_LBL="600 371" BAD="717 369"
 TAB_POL="531 72" DESDE="909 43" HASTA="983 43" INCREMENTO="1054 42" TABULAR="1125 42"
-TABLA_X=891 TABLA_Y=64
+TABLA_X=891 TABLA_Y=64 T_PT="986 101"
+MAS_PUNTOS="50 72" NUEVO_POL="390 72" MAS_AJUSTE="827 39" NUEVOS="714 415"
+
+# --- what the handlers draw, waited for before it is used
+# The label of the third row of the x grid: the point grids have grown.
+tres_filas() { con_texto 5 183 20 16; }
+# The label of the third row of the fit table.
+tres_filas_ajuste() { con_texto 781 187 18 16; }
+# The first row of the y grid shows y and its first difference (the band
+# starts in the y grid's row labels).
+diferencias_escritas() { [ "$(celdas 106 138 770 151 | awk '$3 > 0' | wc -l)" -ge 2 ]; }
+# The polynomial's field and the result's field hold a text, or none.
+polinomio_escrito() { con_texto 14 28 400 22; }
+polinomio_vacio() { sin_texto 14 28 400 22; }
+resultado_escrito() { con_texto 437 356 122 22; }
+resultado_vacio() { sin_texto 437 356 122 22; }
+# "Tabular Polinomio" has shown the tabulation block: the window has grown.
+bloque_visible() { origen; ((cw > TABLA_X + 100)); }
+
+# Centre of the cell in row $1 of the x grid, of the y grid (its first
+# column), of the fit table; of the cell (row $1, column $2) of the
+# tabulation grid while it has its 14 rows.
+celda_x() { echo 38 $((144 + 23 * $1)); }
+celda_y() { echo 138 $((144 + 23 * $1)); }
+celda_i() { echo 812 $((149 + 23 * $1)); }
+celda_t() { echo $((986 + 100 * $2)) $((101 + 25 * $1)); }
 
 caso_ejemplo() {
   paso "(1, 1), (2, 4), (3, 9)"
   elige $PUNTOS 0
+  espera "three points" tres_filas
   columna $X_PT 0 1 2 3
   columna $Y_PT 0 1 4 9
   clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
   compara 3.0000000 "$(lee_celda $Y_PT 0 1)" "first difference 1"
   compara 5.0000000 "$(lee_celda $Y_PT 1 1)" "first difference 2"
   compara 1.0000000 "$(lee_celda $Y_PT 0 2)" "second difference"
   paso "polynomial through points 1, 2, 3"
   elige $AJUSTE 0
+  espera "three fit rows" tres_filas_ajuste
   columna $I_PT 0 1 2 3
   clic $POLINOMIO
+  espera "the polynomial" polinomio_escrito
   compara '1.0000*x^2+0.0000' "$(lee_campo $TEXTO)" "polynomial"
   paso "evaluated at 2.5"
   clic $X_EVAL; escribe 2.5
   clic $EVALUAR
+  espera "P(2.5)" resultado_escrito
   compara 6.2500000 "$(lee_campo $RESULTADO)" "P(2.5)"
 }
 
 tres_puntos() {
   elige $PUNTOS 0
+  espera "three points" tres_filas
   columna $X_PT 0 1 2 3
   columna $Y_PT 0 1 4 9
   clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
   elige $AJUSTE 0
+  espera "three fit rows" tres_filas_ajuste
   columna $I_PT 0 1 2 3
   clic $POLINOMIO
+  espera "the polynomial" polinomio_escrito
 }
 
 # From the x to evaluate at, Tab reaches "Evaluar".
@@ -43,6 +77,7 @@ caso_tab() {
   tres_puntos
   clic $X_EVAL; escribe 2.5
   teclas Tab Return
+  espera "P(2.5)" resultado_escrito
   compara 6.2500000 "$(lee_campo $RESULTADO)" "P(2.5) after Tab to Evaluar"
 }
 
@@ -50,6 +85,7 @@ caso_tab() {
 # the last x on to the y column beside it.
 caso_rejilla() {
   elige $PUNTOS 0
+  espera "three points" tres_filas
   a_celda $X_PT 0 0
   escribe 1; teclas Tab; escribe 2; teclas Tab; escribe 3; teclas Tab
   local v
@@ -59,6 +95,7 @@ caso_rejilla() {
   compara 3 "$(lee_celda $X_PT 2 0)" "x of point 3"
   compara 9 "$(lee_celda $Y_PT 2 0)" "y of point 3"
   clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
   compara 1.0000000 "$(lee_celda $Y_PT 0 2)" "second difference"
 }
 
@@ -69,6 +106,7 @@ caso_colores() {
   espera "the disabled \"Error en:\" in grey" sin_color 570 352 70 26 red
   echo "ok   disabled captions are grey"
   elige $PUNTOS 0
+  espera "three points" tres_filas
   columna $X_PT 0 1 2 3
   columna $Y_PT 0 1 4 2x
   clic $DIFERENCIAS
@@ -88,6 +126,7 @@ caso_editor() {
   a_celda $Y_PT 0 0
   escribe 1; teclas Return; escribe 4
   clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
   compara 3.0000000 "$(lee_celda $Y_PT 0 1)" "first difference with y2 left in its editor"
 }
 
@@ -95,9 +134,11 @@ caso_editor() {
 caso_diferencias_enteras() {
   paso "(1, 1), (2, 4), (3, 90)"
   elige $PUNTOS 0
+  espera "three points" tres_filas
   columna $X_PT 0 1 2 3
   columna $Y_PT 0 1 4 90
   clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
   compara 86.0000000 "$(lee_celda $Y_PT 1 1)" "first difference 2"
   compara 41.5000000 "$(lee_celda $Y_PT 0 2)" "second difference"
   teclas Down Down Left Left   # the cursor's frame out of the rows read
@@ -109,12 +150,16 @@ caso_diferencias_enteras() {
 # 1 + x^2 through all three.
 uno_mas_x_cuadrado() {
   elige $PUNTOS 0
+  espera "three points" tres_filas
   columna $X_PT 0 0 1 2
   columna $Y_PT 0 1 2 5
   clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
   elige $AJUSTE 0
+  espera "three fit rows" tres_filas_ajuste
   columna $I_PT 0 1 2 3
   clic $POLINOMIO
+  espera "the polynomial" polinomio_escrito
 }
 
 # The tabulation grid shows its first row of x and f(x): what the handler
@@ -130,6 +175,7 @@ primera_fila_tabulada() {
 caso_tabla_larga() {
   uno_mas_x_cuadrado
   clic $TAB_POL
+  espera "the tabulation block" bloque_visible
   clic $DESDE; escribe 0
   clic $HASTA; escribe 1
   clic $INCREMENTO; escribe 0.0001
@@ -204,6 +250,7 @@ cambiadas() { ! igual_ahora "$@"; }
 caso_puntos_juntos() {
   paso "ten points"
   elige $PUNTOS 7
+  espera "the point grids grown" tres_filas
   a_celda $X_PT 0 0
   local v
   for v in 1 2 3 4 5 6 7 8 9 10; do escribe $v; teclas Return; done
@@ -224,11 +271,305 @@ caso_puntos_juntos() {
   mismas_filas "the wheel down over the x grid"
 }
 
-# The text of the grid's current cell, through its editor.
-lee_celda_aqui() {
-  local t
-  teclas F2
-  t=$(copia_foco)
+# --- the grids, the focus, pastes and refusals
+
+# Presses the mouse on the button at client point ($1, $2) and lets it go on
+# an empty spot of the dialog: the button takes the focus and is not pressed.
+# The keys typed next wait until the window manager has handed the button on.
+enfoca() {
+  local x=$((cx + $1)) y=$((cy + $2))
+  [ "$(xdotool getmouselocation 2>/dev/null | awk '{print $1, $2}')" = "x:$x y:$y" ] ||
+    xdotool mousemove --sync $x $y
+  xdotool mousedown 1 mousemove --sync $((cx + 600)) $((cy + 250)) mouseup 1
+  gestor_al_dia
+  sincroniza
+}
+
+# The list of a choice is open with its left edge near client x $1.
+lista_en() {
+  local id info x
+  for id in $(xwininfo -root -children 2>/dev/null | grep -o '^ *0x[0-9a-fA-F]*'); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" || continue
+    (($(awk '/^ *Height:/ {print $NF}' <<<"$info") > 40)) || continue
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    ((x - cx > $1 - 40 && x - cx < $1 + 40)) && return 0
+  done
+  return 1
+}
+# Space opens the list of the choice at client x $1: that choice has the
+# focus. Escape closes the list, choosing nothing.
+lista_de() {
+  teclas space
+  espera "the list of the choice at x $1" lista_en "$1"
   teclas Escape
-  echo "$t"
+  espera "the list to close" sin_menu
+  echo "ok   the focus on the choice at x $1"
+}
+
+# Tab from the control before each grid starts at its first cell, Shift+Tab
+# from the control after it at its last, whichever cell was clicked before:
+# the x grid, the y grid (a subclass of the toolkit's grid), the fit table and
+# the tabulation grid.
+caso_tab_rejilla() {
+  tres_puntos
+  clic $TAB_POL
+  espera "the tabulation block" bloque_visible
+
+  paso "tabulation grid: Tab from \"Tabular\", (7, 2) clicked before"
+  clic $(celda_t 6 1); teclas Escape
+  enfoca $TABULAR
+  teclas Tab; escribe 9; teclas Return
+  compara 9 "$(celda_exacta $T_PT 0 0)" "tabulation (1, 1) after Tab"
+  compara "" "$(celda_exacta $T_PT 6 1)" "tabulation (7, 2)"
+  paso "tabulation grid: Shift+Tab from the polynomial, the first control; (7, 2) clicked before"
+  clic $(celda_t 6 1); teclas Escape
+  clic $TEXTO; teclas shift+Tab; escribe 8; teclas Return
+  compara 8 "$(celda_exacta $T_PT 13 1)" "tabulation (14, 2) after Shift+Tab"
+  compara "" "$(celda_exacta $T_PT 6 1)" "tabulation (7, 2)"
+
+  paso "fit table: Tab from the y grid's last cell; i2 clicked before"
+  clic $(celda_i 1); teclas Escape
+  a_celda $Y_PT 2 2
+  teclas Tab; escribe 3; teclas Return
+  compara 3 "$(celda_exacta $I_PT 0 0)" "i1 after Tab"
+  compara 2 "$(celda_exacta $I_PT 1 0)" "i2"
+  paso "fit table: Shift+Tab from the x to evaluate; i1 clicked before"
+  clic $(celda_i 0); teclas Escape
+  clic $X_EVAL; teclas shift+Tab; escribe 7; teclas Return
+  compara 7 "$(celda_exacta $I_PT 2 0)" "i3 after Shift+Tab"
+  compara 3 "$(celda_exacta $I_PT 0 0)" "i1"
+
+  paso "y grid: Tab from the x grid's last cell; y2 clicked before"
+  clic $(celda_y 1); teclas Escape
+  a_celda $X_PT 2 0
+  teclas Tab; escribe 5; teclas Return
+  compara 5 "$(celda_exacta $Y_PT 0 0)" "y1 after Tab"
+  compara 4 "$(celda_exacta $Y_PT 1 0)" "y2"
+  paso "y grid: Shift+Tab from the fit table's first cell; y2 clicked before"
+  clic $(celda_y 1); teclas Escape
+  a_celda $I_PT 0 0
+  teclas shift+Tab; escribe 6; teclas Return
+  compara 6 "$(celda_exacta $Y_PT 2 2)" "the y grid's last cell after Shift+Tab"
+  compara 4 "$(celda_exacta $Y_PT 1 0)" "y2"
+
+  paso "x grid: Tab from the fit table's \"Más puntos\" (its choice is closed); x2 clicked before"
+  clic $(celda_x 1); teclas Escape
+  enfoca $MAS_AJUSTE
+  teclas Tab; escribe 8; teclas Return
+  compara 8 "$(celda_exacta $X_PT 0 0)" "x1 after Tab"
+  compara 2 "$(celda_exacta $X_PT 1 0)" "x2"
+  paso "x grid: Shift+Tab from the y grid's first cell; x2 clicked before"
+  clic $(celda_x 1); teclas Escape
+  a_celda $Y_PT 0 0
+  teclas shift+Tab; escribe 4; teclas Return
+  compara 4 "$(celda_exacta $X_PT 2 0)" "x3 after Shift+Tab"
+  compara 2 "$(celda_exacta $X_PT 1 0)" "x2"
+}
+
+# A paste of two lines keeps the first: in x1's cell editor and in the x to
+# evaluate the text held, and the one read, is "1" (not "12").
+caso_pega_linea() {
+  paso "x1 pasted, then the points (x1, 1), (2, 4), (3, 9)"
+  elige $PUNTOS 0
+  espera "three points" tres_filas
+  al_portapapeles $'1\n2'
+  a_celda $X_PT 0 0
+  teclas F2 ctrl+a ctrl+v Return
+  escribe 2; teclas Return; escribe 3; teclas Return
+  columna $Y_PT 0 1 4 9
+  compara 1 "$(celda_exacta $X_PT 0 0)" "x1 after the paste"
+  clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
+  compara 3.0000000 "$(lee_celda $Y_PT 0 1)" "the first difference, from x1 = 1"
+  paso "the x to evaluate pasted"
+  elige $AJUSTE 0
+  espera "three fit rows" tres_filas_ajuste
+  columna $I_PT 0 1 2 3
+  clic $POLINOMIO
+  espera "the polynomial" polinomio_escrito
+  al_portapapeles $'1\n2'
+  clic $X_EVAL; teclas ctrl+v
+  compara 1 "$(copia_foco)" "the x to evaluate after the paste"
+  clic $EVALUAR
+  espera "P(x)" resultado_escrito
+  compara 1.0000000 "$(lee_campo $RESULTADO)" "P at the pasted x"
+}
+
+# Delete empties the selected block of cells, chosen with the mouse or with
+# the arrows, and Backspace a cell that is not being edited; the cells out
+# of the blocks keep their text.
+caso_borra_bloque() {
+  elige $PUNTOS 0
+  espera "three points" tres_filas
+  columna $X_PT 0 1 2 3
+  columna $Y_PT 0 11 12 22
+  paso "Delete on y1:y2, chosen with a click and a Shift+click"
+  clic $(celda_y 0); teclas Escape
+  xdotool keydown shift; clic $(celda_y 1); xdotool keyup shift
+  teclas Delete
+  paso "Delete on x1:x2, chosen with Shift+Down"
+  clic $(celda_x 0); teclas Escape shift+Down Delete
+  paso "Backspace on y3, holding 22 and not being edited"
+  clic $(celda_y 2); teclas Escape BackSpace
+  compara "" "$(celda_exacta $Y_PT 0 0)" "y1"
+  compara "" "$(celda_exacta $Y_PT 1 0)" "y2"
+  compara "" "$(celda_exacta $Y_PT 2 0)" "y3"
+  compara "" "$(celda_exacta $X_PT 0 0)" "x1"
+  compara "" "$(celda_exacta $X_PT 1 0)" "x2"
+  compara 3 "$(celda_exacta $X_PT 2 0)" "x3, out of the blocks"
+}
+
+# Two points (1, 1), (2, 4) and the fit table 1, 2: the line 3x - 2.
+dos_puntos() {
+  columna $X_PT 0 1 2
+  columna $Y_PT 0 1 4
+  columna $I_PT 0 1 2
+}
+
+# The buttons that disable themselves, and the number of points' choice,
+# leave the focus on the next control of the dialog: Tab and Shift+Tab after
+# Space on each go on to the controls beside it (each read by what it does),
+# and the program keeps running.
+caso_foco_botones() {
+  dos_puntos
+  paso "\"Diferencias\", then Tab: the decimals' choice, past the closed buttons"
+  enfoca $DIFERENCIAS; teclas space
+  espera "the differences" diferencias_escritas
+  teclas Tab
+  lista_de 733
+  paso "\"Polinomio\", then Tab: \"Tabular Polinomio\""
+  enfoca $POLINOMIO; teclas space
+  espera "the polynomial" polinomio_escrito
+  teclas Tab space
+  espera "the tabulation block" bloque_visible
+  clic $DESDE; escribe 0; clic $HASTA; escribe 1
+  paso "\"Evaluar\", then Tab: \"Otro Valor\", past the bad-cell list"
+  clic $X_EVAL; escribe 2
+  enfoca $EVALUAR; teclas space
+  espera "P(2)" resultado_escrito
+  teclas Tab space
+  espera "the result emptied" resultado_vacio
+  paso "\"Otro Valor\", then Tab twice: \"Salir\", then Desde, past \"Nuevos Datos\""
+  teclas Tab Tab
+  compara 0 "$(copia_foco)" "the focused field: Desde"
+  paso "\"Nuevo Polinomio\", then Tab: the fit table's choice, past its \"Más puntos\""
+  enfoca $NUEVO_POL; teclas space
+  espera "the polynomial emptied" polinomio_vacio
+  teclas Tab
+  lista_de 836
+  paso "the fit table's \"Más puntos\", then Tab: the x grid's first cell, past its choice"
+  enfoca $MAS_AJUSTE; teclas space
+  teclas Tab
+  compara 1 "$(lee_celda_aqui)" "x1, the focused cell"
+  paso "\"Mas puntos\", then Tab: \"Polinomio\", past the closed \"Diferencias\""
+  enfoca $MAS_PUNTOS; teclas space
+  teclas Tab space
+  # the emptied fit table: no first point, then the empty cells
+  compara "Verifique los valores" "$(texto_caja Atención)" "the first box of \"Polinomio\""
+  acepta_caja Atención
+  compara "Complete la tabla de puntos para el ajuste" "$(texto_caja Información)" "the second box of \"Polinomio\""
+  acepta_caja Información
+  paso "\"Nuevos Datos\", then Tab: from \"Salir\" round to the number of points' choice"
+  enfoca $NUEVOS; teclas space
+  teclas Tab
+  lista_de 97
+
+  dos_puntos
+  paso "\"Diferencias\", then Shift+Tab: the number of points' choice"
+  enfoca $DIFERENCIAS; teclas space
+  espera "the differences" diferencias_escritas
+  teclas shift+Tab
+  lista_de 97
+  paso "\"Polinomio\", then Shift+Tab: the number of points' choice, past the closed \"Diferencias\""
+  enfoca $POLINOMIO; teclas space
+  espera "the polynomial" polinomio_escrito
+  teclas shift+Tab
+  lista_de 97
+  paso "\"Evaluar\", then Shift+Tab: the fit table's last cell, past the closed x"
+  clic $X_EVAL; escribe 2
+  enfoca $EVALUAR; teclas space
+  espera "P(2)" resultado_escrito
+  teclas shift+Tab
+  compara 2 "$(lee_celda_aqui)" "i2, the focused cell"
+  paso "\"Otro Valor\", then Shift+Tab: \"Evaluar\", past the closed result"
+  enfoca $OTRO; teclas space
+  espera "the result emptied" resultado_vacio
+  teclas shift+Tab space
+  compara "Inserte un valor a evaluar" "$(texto_caja Información)" "the box of \"Evaluar\""
+  acepta_caja Información
+  paso "\"Nuevo Polinomio\", then Shift+Tab: \"Polinomio\""
+  enfoca $NUEVO_POL; teclas space
+  espera "the polynomial emptied" polinomio_vacio
+  teclas shift+Tab space
+  espera "the polynomial again" polinomio_escrito
+  compara '3.0000*x^1-2.0000' "$(lee_campo $TEXTO)" "the polynomial"
+  paso "\"Mas puntos\", then Shift+Tab: the polynomial's field"
+  elige $PUNTOS 0
+  espera "three points" tres_filas
+  enfoca $MAS_PUNTOS; teclas space
+  teclas shift+Tab
+  compara '3.0000*x^1-2.0000' "$(copia_foco)" "the focused field: the polynomial"
+  paso "\"Nuevos Datos\", then Shift+Tab: from \"Salir\" back to the fit table's last cell"
+  enfoca $NUEVOS; teclas space
+  espera "the polynomial emptied" polinomio_vacio
+  teclas shift+Tab; escribe 5; teclas Return
+  compara 5 "$(celda_exacta $I_PT 1 0)" "i2, typed after Shift+Tab"
+  paso "the fit table's \"Más puntos\", then Shift+Tab: \"Diferencias\", past the closed buttons"
+  # "3" is shown: picked again, it would send no event
+  elige $PUNTOS 1
+  espera "three points" tres_filas
+  elige $AJUSTE 0
+  espera "three fit rows" tres_filas_ajuste
+  enfoca $MAS_AJUSTE; teclas space
+  teclas shift+Tab space
+  compara "Error de Sintaxis en valores de y" "$(texto_caja Información)" "the box of \"Diferencias\""
+  acepta_caja Información
+
+  paso "the number of points chosen, then Space: \"Diferencias\", after the closed choice"
+  enfoca $MAS_PUNTOS; teclas space
+  elige $PUNTOS 2   # 5 or 6 points, from "4" or from the top of the list
+  espera "the point grids grown" tres_filas
+  teclas space
+  compara "Error de Sintaxis en valores de y" "$(texto_caja Información)" "the box of \"Diferencias\""
+  acepta_caja Información
+  hay_ventana "$TITULO" || falla "the program's window is gone"
+}
+
+# One box titled Información with text $1, answered; none after it.
+una_caja_sola() {
+  compara "$1" "$(texto_caja Información)" "box text"
+  acepta_caja Información
+  hay_ventana Información && falla "another box after \"$1\""
+  echo "ok   the box \"$1\" alone"
+}
+
+# A filled increment that cannot build the table gets a box that says why;
+# an empty one keeps the box it always had.
+caso_rechazos() {
+  uno_mas_x_cuadrado
+  clic $TAB_POL
+  espera "the tabulation block" bloque_visible
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  local v
+  for v in 0 -0.5; do
+    paso "Incremento $v"
+    clic $INCREMENTO; teclas ctrl+a; escribe "$v"
+    clic $TABULAR
+    una_caja_sola "El incremento debe ser mayor que 0."
+  done
+  paso "Incremento 0.000001 on [0, 1]: 1000001 rows"
+  clic $INCREMENTO; teclas ctrl+a; escribe 0.000001
+  clic $TABULAR
+  una_caja_sola "La tabla tendría más de 100000 filas. Use un incremento mayor."
+  paso "Incremento empty"
+  clic $INCREMENTO; teclas ctrl+a BackSpace
+  clic $TABULAR
+  una_caja_sola "Inserte el parámetro Incremento"
+  paso "Incremento 0.25: the table"
+  clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  espera "the table drawn" primera_fila_tabulada
+  compara 1.0625000 "$(lee_celda $((TABLA_X + 150)) 101 1 1)" "P(0.25)"
 }

@@ -3,7 +3,8 @@
 TITULO=Sumarea
 FUNCION="100 50" DESDE="38 103" HASTA="106 103" INCREMENTO="174 103" N="249 104"
 TABULAR="323 103" MODIFICAR="434 104" MODO_N="25 162"
-TRAPECIO="49 194" SIMPSON13="50 318"
+TRAPECIO="49 194" SIMPSON13="50 318" SIMPSON38="336 192"
+FUNCION_MODO="610 14" PUNTOS_MODO="590 43" PREPARAR="673 70" MODIFICAR_TABLA="673 102"
 T_Y0="204 197" T_YN="205 228" T_S="206 257" T_RES="206 287"
 S_Y0="205 320" S_YN="205 353" S_S4="205 384" S_S2="205 416" S_RES="205 449"
 
@@ -14,6 +15,7 @@ caso_ejemplo() {
   clic $HASTA; escribe 1
   clic $INCREMENTO; escribe 0.25
   clic $TABULAR
+  espera_tabla
   clic $TRAPECIO
   compara 0.000000000 "$(lee_campo $T_Y0)" "trapezoid y[0]"
   compara 1.000000000 "$(lee_campo $T_YN)" "trapezoid y[n]"
@@ -39,6 +41,7 @@ caso_tab() {
   compara 0.25 "$(lee_campo $INCREMENTO)" "Incremento"
   # The step-mode pair is one stop between Incremento and "Tabular".
   clic $INCREMENTO; teclas End Tab Tab Return
+  espera_tabla
   clic $TRAPECIO
   compara 0.343750000 "$(lee_campo $T_RES)" "trapezoid result after Tab to Tabular"
 }
@@ -82,6 +85,7 @@ caso_tabla_legible() {
   clic $FUNCION; escribe 'x+100'
   clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.25
   clic $TABULAR
+  espera_tabla
   compara 100.000000000 "$(lee_celda 613 157 0 1)" "f(0)"
   ultima_celda_entera 578 148 $cw 166
 }
@@ -121,11 +125,18 @@ caso_incremento_legible() {
 primera_fila_escrita() {
   [ "$(celdas $((578 + 2)) 152 $((cw - 1)) 163 | awk '$3 > 0' | wc -l)" -ge 2 ]
 }
-# Waits for the table to be drawn and to settle, the window grown with it.
+# Waits for the table to be drawn and to settle, the window grown with it: a
+# window still growing shows the grid anew, so its width is read again until
+# the grid settles at the width read.
 espera_tabla() {
   espera "the table drawn" primera_fila_escrita
-  origen
-  quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 375
+  local ancho=-1 vueltas=0
+  while ((ancho != cw)); do
+    ((vueltas++ < E2E_ESPERA)) || falla "the window kept changing its width"
+    ancho=$cw
+    quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 375
+    origen
+  done
 }
 
 # The largest n, 100000, shows whole in its field, and in the table of its
@@ -187,4 +198,250 @@ caso_tabla_larga() {
   teclas Left F2
   compara 1.00000 "$(copia_foco)" "x in the last row"
   teclas Escape
+}
+
+# --- the table of points, the focus, pastes and refusals
+
+# Client point in the middle of the cell (row $1, column $2) while the table
+# has its 14 rows: labels 25 wide, the x column 100, the f(x) column more.
+celda() { echo $((578 + 26 + 100 * $2 + 50)) $((120 + 26 + 25 * $1 + 12)); }
+# The exact text of the cell (row $1, column $2).
+texto_celda() { celda_exacta $(celda 0 0) "$1" "$2"; }
+
+# The first row shows some text (the x column "Preparar Tabla" writes).
+primera_x_escrita() {
+  [ "$(celdas $((578 + 2)) 152 $((cw - 1)) 163 | awk '$3 > 0' | wc -l)" -ge 1 ]
+}
+sin_tabla() { ! primera_x_escrita; }
+espera_puntos() { espera "the x column drawn" primera_x_escrita; }
+
+# Presses the mouse on the button at client point ($1, $2) and lets it go away
+# from the button: the button takes the focus and is not pressed.
+enfoca() {
+  xdotool mousemove --sync $((cx + $1)) $((cy + $2)) mousedown 1
+  xdotool mousemove --sync $((cx + $1 + 90)) $((cy + $2)) mouseup 1
+  gestor_al_dia
+  sincroniza
+}
+
+# Points on [0, $1] by 0.5, prepared: the x column drawn.
+prepara_puntos() {
+  clic $PUNTOS_MODO
+  clic $DESDE; teclas ctrl+a; escribe 0
+  clic $HASTA; teclas ctrl+a; escribe "$1"
+  clic $INCREMENTO; teclas ctrl+a; escribe 0.5
+  clic $PREPARAR
+  espera_puntos
+}
+
+# Tab from the control before the table starts at its first cell, Shift+Tab
+# from "Salir" after it at its last, whichever cell was clicked before; in the
+# function mode and in the table of points.
+caso_tab_rejilla() {
+  paso "function mode: Tab from \"Insertar una función\", B7 clicked before"
+  clic $(celda 6 1); teclas Escape
+  clic $FUNCION_MODO
+  teclas Tab; escribe 9; teclas Return
+  compara 9 "$(texto_celda 0 0)" "A1 after Tab"
+  compara "" "$(texto_celda 6 1)" "B7"
+  paso "function mode: Shift+Tab from \"Salir\", B7 clicked before"
+  clic $(celda 6 1); teclas Escape
+  clic $FUNCION; teclas shift+Tab   # round to "Salir", the last control
+  teclas shift+Tab; escribe 8; teclas Return
+  compara 8 "$(texto_celda 13 1)" "B14 after Shift+Tab"
+  compara "" "$(texto_celda 6 1)" "B7"
+
+  paso "points: Tab from \"Modificar Tabla\", B2 clicked before"
+  prepara_puntos 1
+  clic $(celda 1 1); teclas Escape
+  enfoca $MODIFICAR_TABLA
+  teclas Tab; escribe 7; teclas Return
+  compara 7 "$(texto_celda 0 0)" "A1 after Tab"
+  compara "" "$(texto_celda 1 1)" "B2"
+  paso "points: Shift+Tab from \"Salir\", B2 clicked before"
+  clic $(celda 1 1); teclas Escape
+  clic $DESDE; teclas shift+Tab   # round to "Salir"
+  teclas shift+Tab; escribe 6; teclas Return
+  compara 6 "$(texto_celda 13 1)" "B14 after Shift+Tab"
+  compara "" "$(texto_celda 1 1)" "B2"
+}
+
+# A paste of two lines keeps the first: in Hasta and in an ordinate's cell
+# editor the text held, and the one the rules read, is "1".
+caso_pega_linea() {
+  paso "Hasta"
+  al_portapapeles $'1\n2'
+  clic $HASTA; teclas ctrl+v
+  compara 1 "$(copia_foco)" "Hasta after the paste"
+  clic $FUNCION; escribe x
+  clic $DESDE; escribe 0
+  clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  espera_tabla
+  clic $TRAPECIO
+  compara 0.500000000 "$(lee_campo $T_RES)" "the integral of x from 0 to the pasted Hasta"
+  paso "the ordinate in B1"
+  prepara_puntos 1
+  al_portapapeles $'1\n2'
+  a_celda $(celda 0 0) 0 1
+  teclas F2 ctrl+a ctrl+v Return
+  escribe 1; teclas Return; escribe 1; teclas Return
+  compara 1 "$(texto_celda 0 1)" "B1 after the paste"
+  clic $TRAPECIO
+  compara 1.000000000 "$(lee_campo $T_Y0)" "y[0], read from B1"
+  compara 1.000000000 "$(lee_campo $T_RES)" "the trapezoid over 1, 1, 1"
+}
+
+# Delete empties the selected block of cells, chosen with the mouse or with
+# the arrows, and Backspace a cell that is not being edited; the cells out of
+# the blocks keep their text.
+caso_borra_bloque() {
+  prepara_puntos 1.5
+  columna $(celda 0 0) 1 4 5 6 7
+  paso "Delete on A1:B2, chosen with Shift+click"
+  clic $(celda 0 0); teclas Escape
+  xdotool keydown shift; clic $(celda 1 1); xdotool keyup shift
+  teclas Delete
+  paso "Delete on A3:B3, chosen with Shift+Right"
+  clic $(celda 2 0); teclas Escape shift+Right Delete
+  paso "Backspace on B6, holding 75 and not being edited"
+  a_celda $(celda 0 0) 5 1
+  escribe 75; teclas Return Up BackSpace
+  local rc
+  for rc in "0 0" "0 1" "1 0" "1 1" "2 0" "2 1" "5 1"; do
+    compara "" "$(texto_celda $rc)" "cell ($rc)"
+  done
+  compara 1.50000 "$(texto_celda 3 0)" "A4, out of the blocks"
+  compara 7 "$(texto_celda 3 1)" "B4, out of the blocks"
+}
+
+# The buttons that disable themselves leave the focus on the next control of
+# the dialog: Tab and Shift+Tab after Space on each go on to the controls
+# beside it (each read by what it does), and the program keeps running.
+caso_foco_botones() {
+  clic $FUNCION; escribe 'x^2'
+  clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.25
+
+  paso "\"Tabular\", then Tab: \"Trapecio\", past \"Modificar Parámetros\""
+  enfoca $TABULAR; teclas space
+  espera_tabla
+  teclas Tab space
+  compara 0.343750000 "$(lee_campo $T_RES)" "trapezoid result"
+  paso "\"Tabular\", then Shift+Tab: \"Ingresar incremento\", Down selects the n mode"
+  clic $MODIFICAR
+  enfoca $TABULAR; teclas space
+  espera_tabla
+  teclas shift+Tab Down
+  compara "  4" "$(lee_campo $N)" "n, open in the n mode"
+
+  paso "\"Modificar Parámetros\", then Tab: the table's first cell, past \"Insertar una función\""
+  enfoca $MODIFICAR; teclas space
+  teclas Tab; escribe 5; teclas Return
+  compara 5 "$(texto_celda 0 0)" "A1"
+  paso "\"Modificar Parámetros\", then Shift+Tab: \"Tabular\", Space with n emptied"
+  clic $N; escribe 4
+  clic $TABULAR
+  espera_tabla
+  enfoca $MODIFICAR; teclas space
+  teclas shift+Tab space
+  compara "Inserte el valor de n." "$(texto_caja "Información")" "the box of \"Tabular\""
+  acepta_caja "Información"
+
+  paso "\"Preparar Tabla\", then Tab: the table's first cell, past \"Modificar Tabla\""
+  clic $PUNTOS_MODO
+  clic $INCREMENTO; teclas ctrl+a; escribe 0.5
+  enfoca $PREPARAR; teclas space
+  espera_puntos
+  teclas Tab; escribe 7; teclas Return
+  compara 7 "$(texto_celda 0 0)" "A1"
+  paso "\"Preparar Tabla\", then Shift+Tab: \"Insertar puntos en la tabla\", Up selects the function mode"
+  clic $MODIFICAR_TABLA
+  espera "the table emptied" sin_tabla
+  enfoca $PREPARAR; teclas space
+  espera_puntos
+  teclas shift+Tab Up
+  compara 'x^2' "$(lee_campo $FUNCION)" "the function, open again"
+
+  paso "\"Modificar Tabla\", then Shift+Tab: \"Preparar Tabla\", past the closed table"
+  clic $PUNTOS_MODO
+  clic $PREPARAR
+  espera_puntos
+  enfoca $MODIFICAR_TABLA; teclas space
+  espera "the table emptied" sin_tabla
+  teclas shift+Tab space
+  espera_puntos
+  paso "\"Modificar Tabla\", then Tab: past \"Salir\", where the focus rests, round to Desde"
+  enfoca $MODIFICAR_TABLA; teclas space
+  espera "the table emptied" sin_tabla
+  teclas Tab
+  compara 0 "$(copia_foco)" "the focused field: Desde"
+  hay_ventana "$TITULO" || falla "the program's window is gone"
+}
+
+# One box titled Información with text $1, answered; none after it.
+una_caja_sola() {
+  compara "$1" "$(texto_caja "Información")" "box text"
+  acepta_caja "Información"
+  hay_ventana "Información" && falla "another box after \"$1\""
+  hay_ventana "Atención" && falla "the gap's box after \"$1\""
+  echo "ok   the box \"$1\" alone"
+}
+
+# Refusals of filled fields, each box saying why; Desde above Hasta keeps the
+# box it always had.
+caso_rechazos() {
+  clic $FUNCION; escribe x
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  local v
+  for v in 0 -0.5; do
+    paso "Incremento $v"
+    clic $INCREMENTO; teclas ctrl+a; escribe "$v"
+    clic $TABULAR
+    una_caja_sola "El incremento debe ser mayor que 0."
+    clic $MODIFICAR
+  done
+  paso "Incremento 0.000001 on [0, 1]: 1000001 rows"
+  clic $INCREMENTO; teclas ctrl+a; escribe 0.000001
+  clic $TABULAR
+  una_caja_sola "La tabla tendría más de 100001 filas. Use un incremento mayor."
+  clic $MODIFICAR
+  paso "Desde above Hasta"
+  clic $DESDE; teclas ctrl+a; escribe 2
+  clic $INCREMENTO; teclas ctrl+a; escribe 0.25
+  clic $TABULAR
+  compara "No se ha alcanzado límite superior. Verifique Incremento." "$(texto_caja "Atención")" "box text"
+  acepta_caja "Atención"
+  clic $MODIFICAR
+  clic $DESDE; teclas ctrl+a; escribe 0
+
+  clic $MODO_N
+  paso "n 100001"
+  clic $N; teclas ctrl+a; escribe 100001
+  clic $TABULAR
+  una_caja_sola "n no puede ser mayor que 100000."
+  clic $MODIFICAR
+  for v in 0 abc; do
+    paso "n $v"
+    clic $N; teclas ctrl+a; escribe "$v"
+    clic $TABULAR
+    una_caja_sola "n debe ser un número mayor o igual que 1."
+    clic $MODIFICAR
+  done
+  paso "the rules with an n they cannot use"
+  clic $N; teclas ctrl+a; escribe 6
+  clic $TABULAR
+  espera_tabla
+  clic $N; teclas ctrl+a; escribe 5
+  clic $SIMPSON13
+  una_caja_sola "Simpson 1/3 necesita un n par."
+  clic $N; teclas ctrl+a; escribe 4
+  clic $SIMPSON38
+  una_caja_sola "Simpson 3/8 necesita un n múltiplo de 3."
+
+  paso "points, Incremento 0"
+  clic $PUNTOS_MODO
+  clic $INCREMENTO; teclas ctrl+a; escribe 0
+  clic $PREPARAR
+  una_caja_sola "El incremento debe ser mayor que 0."
 }

@@ -267,14 +267,6 @@ caso_raiz_negativa() {
   celdas_enteras 15 148 $((cw - 1)) 158
 }
 
-# The grid's current cell read through its editor (F2), left with Escape.
-lee_celda_aqui() {
-  local t
-  teclas F2
-  t=$(copia_foco)
-  teclas Escape
-  echo "$t"
-}
 # The tabulation grid's cell (row $1, column $2) shows no text.
 celda_tabla_vacia() {
   local x y
@@ -321,12 +313,6 @@ caso_tab_rejilla() {
 }
 # The label "Desde" shows: the panel is on the screen.
 hay_panel() { con_texto 611 3 30 14; }
-
-# Puts the text $1 on the clipboard, as another program would.
-al_portapapeles() {
-  printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
-  espera "the clipboard" clip_es "$1"
-}
 
 # A paste of two lines keeps the first: in a one-line field and in a cell
 # editor the text held and read is the first line.

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -40,7 +41,8 @@ TEST(SumareaLeeN, ComoAtoiConLimites)
     }
 }
 
-// The n-mode text is read as a decimal number (atof), then range checked.
+// The n-mode text is read as a decimal number (atof), then range checked, and
+// each refusal says which way n is out of range.
 TEST(SumareaLeeDecimal, ComoAtof)
 {
     struct Caso
@@ -48,28 +50,34 @@ TEST(SumareaLeeDecimal, ComoAtof)
         const char* nota;
         const char* texto;
         double esperado;
-        bool admitido;
+        MotivoN motivo;
     };
     const Caso casos[] = {
-        {"whole number", "3", 3.0, true},
-        {"only the leading number", "2*5", 2.0, true},
-        {"no number", "abc", 0.0, false},
-        {"decimal", "10.5", 10.5, true},
-        {"below one", "0.5", 0.5, false},
-        {"exponent past the limit", "1e9", 1e9, false},
-        {"upper limit", "100000", 100000.0, true},
+        {"whole number", "3", 3.0, MotivoN::Admitido},
+        {"only the leading number", "2*5", 2.0, MotivoN::Admitido},
+        {"no number", "abc", 0.0, MotivoN::MenorQueUno},
+        {"decimal: left to the gap", "10.5", 10.5, MotivoN::Admitido},
+        {"below one", "0.5", 0.5, MotivoN::MenorQueUno},
+        {"zero", "0", 0.0, MotivoN::MenorQueUno},
+        {"negative", "-4", -4.0, MotivoN::MenorQueUno},
+        {"exponent past the limit", "1e9", 1e9, MotivoN::MayorQueLimite},
+        {"upper limit", "100000", 100000.0, MotivoN::Admitido},
+        {"just past the limit", "100001", 100001.0, MotivoN::MayorQueLimite},
+        {"infinity", "inf", std::numeric_limits<double>::infinity(), MotivoN::MayorQueLimite},
+        {"a decimal in range whose whole part is 0", "0x10", 16.0, MotivoN::MenorQueUno},
     };
     for (const Caso& c : casos)
     {
         SCOPED_TRACE(c.nota);
         EXPECT_EQ(LeeDecimal(c.texto), c.esperado);
-        EXPECT_EQ(DecimalNAdmitido(LeeDecimal(c.texto)), c.admitido);
+        EXPECT_EQ(DecimalNAdmitido(LeeDecimal(c.texto)), c.esperado >= 1 && c.esperado <= 100000);
+        EXPECT_EQ(RevisaNDecimal(c.texto), c.motivo);
     }
     EXPECT_FALSE(DecimalNAdmitido(std::nan("")));
-    EXPECT_FALSE(DecimalNAdmitido(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(RevisaNDecimal("nan"), MotivoN::MenorQueUno);
 }
 
-// Which n each rule takes.
+// Which n each rule takes, and why it refuses the others.
 TEST(SumareaNAdmitido, PorRegla)
 {
     struct Caso
@@ -77,29 +85,34 @@ TEST(SumareaNAdmitido, PorRegla)
         const char* nota;
         Regla regla;
         int n;
-        bool admitido;
+        MotivoN motivo;
     };
     const Caso casos[] = {
-        {"trapezoid n 1", Regla::Trapecio, 1, true},
-        {"trapezoid n 0", Regla::Trapecio, 0, false},
-        {"trapezoid at the limit", Regla::Trapecio, kMaxSubintervalos, true},
-        {"trapezoid past the limit", Regla::Trapecio, kMaxSubintervalos + 1, false},
-        {"Simpson 1/3 even", Regla::Simpson13, 4, true},
-        {"Simpson 1/3 odd", Regla::Simpson13, 3, false},
-        {"Simpson 1/3 negative even", Regla::Simpson13, -2, false},
-        {"Simpson 3/8 multiple of 3", Regla::Simpson38, 6, true},
-        {"Simpson 3/8 not a multiple", Regla::Simpson38, 4, false},
-        {"Simpson 3/8 zero", Regla::Simpson38, 0, false},
+        {"trapezoid n 1", Regla::Trapecio, 1, MotivoN::Admitido},
+        {"trapezoid n 0", Regla::Trapecio, 0, MotivoN::MenorQueUno},
+        {"trapezoid odd", Regla::Trapecio, 7, MotivoN::Admitido},
+        {"trapezoid at the limit", Regla::Trapecio, kMaxSubintervalos, MotivoN::Admitido},
+        {"trapezoid past the limit", Regla::Trapecio, kMaxSubintervalos + 1, MotivoN::MayorQueLimite},
+        {"Simpson 1/3 even", Regla::Simpson13, 4, MotivoN::Admitido},
+        {"Simpson 1/3 odd", Regla::Simpson13, 3, MotivoN::Impar},
+        {"Simpson 1/3 negative even: the range comes first", Regla::Simpson13, -2, MotivoN::MenorQueUno},
+        {"Simpson 1/3 even past the limit", Regla::Simpson13, 100002, MotivoN::MayorQueLimite},
+        {"Simpson 3/8 multiple of 3", Regla::Simpson38, 6, MotivoN::Admitido},
+        {"Simpson 3/8 not a multiple", Regla::Simpson38, 4, MotivoN::NoMultiploDe3},
+        {"Simpson 3/8 zero", Regla::Simpson38, 0, MotivoN::MenorQueUno},
+        {"Simpson 3/8 an overflowing text read as INT_MAX", Regla::Simpson38, INT_MAX, MotivoN::MayorQueLimite},
     };
     for (const Caso& c : casos)
     {
         SCOPED_TRACE(c.nota);
-        EXPECT_EQ(NAdmitido(c.regla, c.n), c.admitido);
+        EXPECT_EQ(RevisaN(c.regla, c.n), c.motivo);
+        EXPECT_EQ(NAdmitido(c.regla, c.n), c.motivo == MotivoN::Admitido);
     }
 }
 
-// The step is refused before the gap is looked at; a gap that is not a number is a gap.
-TEST(SumareaCompruebaPaso, RechazosYBrecha)
+// Bounds a table can run between; the step's sign and size are left to the
+// increment's check (a step of 0 or below, or not a number, passes here).
+TEST(SumareaIntervaloTabulable, LimitesFinitosYCrecientes)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");
@@ -107,31 +120,53 @@ TEST(SumareaCompruebaPaso, RechazosYBrecha)
     {
         const char* nota;
         double a, b, h;
-        std::optional<int> n;
-        bool exigeHastaMayor;
-        Paso esperado;
+        bool tabulable;
     };
     const Caso casos[] = {
-        {"0 to 1 by 0.25", 0, 1, 0.25, 4, false, Paso::Aceptado},
-        {"0 to 1 by 0.1", 0, 1, 0.1, 10, false, Paso::Aceptado},
-        {"0 to 1 by 0.3: gap 0.1", 0, 1, 0.3, 3, false, Paso::Brecha},
-        {"0 to 0.3 by 0.1: quotient just below 3", 0, 0.3, 0.1, 3, true, Paso::Aceptado},
-        {"n refused by its reader", 0, 1, 0.25, std::nullopt, false, Paso::Rechazado},
-        {"negative step", 1, 0, -0.25, 4, false, Paso::Rechazado},
-        {"zero step", 0, 1, 0.0, 1, false, Paso::Rechazado},
-        {"infinite step (1/0)", 0, 1, inf, 1, false, Paso::Rechazado},
-        {"not-a-number step", 0, 1, nan, 1, false, Paso::Rechazado},
-        {"infinite Hasta", 0, inf, 1, 1, false, Paso::Rechazado},
-        {"not-a-number Desde", nan, 1, 1, 1, false, Paso::Rechazado},
-        {"Hasta below Desde for the table", 1, 1, 0.5, 1, true, Paso::Rechazado},
-        {"tiny gap just inside", 0, 1 + 5e-8, 0.5, 2, false, Paso::Aceptado},
-        {"huge values: the gap overflows", 1e308, 1.7e308, 1e308, 1, false, Paso::Brecha},
+        {"0 to 1 by 0.25", 0, 1, 0.25, true},
+        {"0 to 1 by 0.3: the gap is not looked at here", 0, 1, 0.3, true},
+        {"Hasta below Desde", 1, 0, 0.25, false},
+        {"Hasta below Desde, step negative too", 1, 0, -0.25, false},
+        {"Desde equal to Hasta", 1, 1, 0.5, false},
+        {"zero step: the increment's refusal", 0, 1, 0.0, true},
+        {"negative step: the increment's refusal", 0, 1, -0.25, true},
+        {"not-a-number step: the increment's refusal", 0, 1, nan, true},
+        {"minus infinity: the increment's refusal", 0, 1, -inf, true},
+        {"infinite step (1/0) leaves the interval at once", 0, 1, inf, false},
+        {"infinite Hasta", 0, inf, 1, false},
+        {"not-a-number Desde", nan, 1, 1, false},
     };
     for (const Caso& c : casos)
     {
         SCOPED_TRACE(c.nota);
-        EXPECT_EQ(CompruebaPaso(c.a, c.b, c.h, c.n, c.exigeHastaMayor), c.esperado);
+        EXPECT_EQ(IntervaloTabulable(c.a, c.b, c.h), c.tabulable);
     }
-    EXPECT_TRUE(HayBrecha(0, 1, nan, 1));
-    EXPECT_FALSE(HayBrecha(0, 4, 0.25, 1));
+}
+
+// n h reaches from a to b within the tolerance; a gap that is not a number is a gap.
+TEST(SumareaHayBrecha, Tolerancia)
+{
+    struct Caso
+    {
+        const char* nota;
+        double a;
+        int n;
+        double h, b;
+        bool brecha;
+    };
+    const Caso casos[] = {
+        {"0 to 1 by 0.25", 0, 4, 0.25, 1, false},
+        {"0 to 1 by 0.1", 0, 10, 0.1, 1, false},
+        {"0 to 1 by 0.3: gap 0.1", 0, 3, 0.3, 1, true},
+        {"0 to 0.3 by 0.1: quotient just below 3", 0, 3, 0.1, 0.3, false},
+        {"tiny gap just inside", 0, 2, 0.5, 1 + 5e-8, false},
+        {"n 0 from a step past Hasta", 0, 0, 3, 1, true},
+        {"huge values: the gap overflows", 1e308, 1, 1e308, 1.7e308, true},
+        {"not-a-number step", 0, 1, std::nan(""), 1, true},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(HayBrecha(c.a, c.n, c.h, c.b), c.brecha);
+    }
 }

@@ -44,7 +44,7 @@ wxString SumaLarga()
 
 bool CajaConocida(const wxString& m)
 {
-    for (int n = 1; n <= 9; ++n)
+    for (int n = 1; n <= kCajas; ++n)
         if (m == sumarea::Caja(n))
             return true;
     return false;

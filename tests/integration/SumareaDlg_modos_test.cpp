@@ -174,9 +174,10 @@ TEST_F(SumareaModos, PrepararTabla)
         {"negative step", "1", "0", "0-0.1", {4}, " 10", 14, {}, "000"},
         {"Hasta below Desde", "1", "0", "0.1", {4}, "-10", 14, {}, "000"},
         {"Desde equal to Hasta", "1", "1", "0.1", {4}, "  0", 14, {}, "000"},
-        {"n above 100000", "0", "1", "0.000001", {4}, "1000000", 14, {}, "000"},
+        // the increment's own boxes, no longer the gap's
+        {"n above 100000", "0", "1", "0.000001", {11}, "1000000", 14, {}, "000"},
         {"Incremento 1/0", "0", "1", "1/0", {4}, "  0", 14, {}, "000"},
-        {"Incremento 0", "0", "1", "0", {4}, "inf", 14, {}, "000"},
+        {"Incremento 0", "0", "1", "0", {10}, "inf", 14, {}, "000"},
         {"a step far longer than a tiny interval: n 0", "0", "0.00000001", "1", {4}, "  0", 14, {}, "000"},
     };
     for (const CasoPreparar& c : casos)
@@ -263,7 +264,7 @@ TEST_F(SumareaModos, ElMayorN)
     Pulsa(dlg, "WxButton7");
     Escribe(dlg, "WxEdit3", "100001");
     Pulsa(dlg, "WxButton8");
-    EXPECT_EQ(Mensajes(), Cajas({4}));
+    EXPECT_EQ(Mensajes(), Cajas({11}));   // the row limit's box, no longer the gap's
     EXPECT_EQ(Rejilla()->GetNumberRows(), 100001);   // the rows stay until a table is made
     EXPECT_EQ(Celda(Rejilla(), 100000, 0), "");
     EXPECT_EQ(Estado(dlg), kRechazada);

@@ -216,37 +216,50 @@ TEST_F(SumareaReglas, RechazosTrasEditar)
              EligeRadio(d, "WxRadioButton2");
              Escribe(d, "WxEdit8", "0");
          },
-         kTrapecio, {8}, false},
+         kTrapecio, {13}, false},   // a filled n says why, no longer "Inserte el valor de n."
         {"n changed to -6",
          [](PruebaSumarea&, SumareaDlg* d) {
              EligeRadio(d, "WxRadioButton2");
              Escribe(d, "WxEdit8", "-6");
          },
-         kSimpson38, {8}, false},
+         kSimpson38, {13}, false},
         {"n odd for Simpson 1/3",
          [](PruebaSumarea&, SumareaDlg* d) {
              EligeRadio(d, "WxRadioButton2");
              Escribe(d, "WxEdit8", "3");
          },
-         kSimpson13, {8}, false},
+         kSimpson13, {14}, false},
         {"n not a multiple of 3 for Simpson 3/8",
          [](PruebaSumarea&, SumareaDlg* d) {
              EligeRadio(d, "WxRadioButton2");
              Escribe(d, "WxEdit8", "4");
          },
-         kSimpson38, {8}, false},
+         kSimpson38, {15}, false},
         {"n above 100000",
          [](PruebaSumarea&, SumareaDlg* d) {
              EligeRadio(d, "WxRadioButton2");
              Escribe(d, "WxEdit8", "100002");
          },
-         kSimpson13, {8}, false},
+         kSimpson13, {12}, false},
         {"n overflowing an int",
          [](PruebaSumarea&, SumareaDlg* d) {
              EligeRadio(d, "WxRadioButton2");
              Escribe(d, "WxEdit8", "99999999999999999999");
          },
-         kTrapecio, {8}, false},
+         kTrapecio, {12}, false},
+        {"n emptied",
+         [](PruebaSumarea&, SumareaDlg* d) {
+             EligeRadio(d, "WxRadioButton2");
+             Escribe(d, "WxEdit8", "");
+         },
+         kSimpson38, {8}, false},
+        {"n odd and Desde emptied: the fields' boxes come first, n is not read",
+         [](PruebaSumarea&, SumareaDlg* d) {
+             EligeRadio(d, "WxRadioButton2");
+             Escribe(d, "WxEdit8", "3");
+             Escribe(d, "WxEdit2", "");
+         },
+         kSimpson13, {6}, false},
     };
     for (const CasoRechazo& c : casos)
     {
@@ -267,7 +280,8 @@ TEST_F(SumareaReglas, RechazosTrasEditar)
     }
 }
 
-// In the table mode n cannot point past the grid's rows (the n field is closed there; it is set directly).
+// In the table mode n cannot point past the grid's rows (the n field is closed there; it is set directly):
+// the rows it would need past the table read as empty ordinates.
 TEST_F(SumareaReglas, TablaNoLeeFueraDeLaRejilla)
 {
     PreparaTabla("0", "1", "0.5");
@@ -275,7 +289,7 @@ TEST_F(SumareaReglas, TablaNoLeeFueraDeLaRejilla)
         EditaCelda(Rejilla(), fila, 1, "1");
     Control<wxTextCtrl>(dlg, "WxEdit8")->SetValue("14");
     Pulsa(dlg, "WxButton2");
-    EXPECT_EQ(Mensajes(), Cajas({8}));
+    EXPECT_EQ(Mensajes(), Cajas({9}));   // an empty ordinate's box: n itself is a whole number in range
     EXPECT_EQ(Texto(dlg, "WxEdit5"), "");
     cajas.limpia();
     Control<wxTextCtrl>(dlg, "WxEdit8")->SetValue("13");

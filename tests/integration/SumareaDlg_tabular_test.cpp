@@ -125,14 +125,17 @@ TEST_F(SumareaTabular, TablasYPaneles)
         // Steps that would run backwards, stand still or pass the size limit: refused once derived.
         {"Incremento 1/0 is not a success", "x", "0", "1", "1/0", nullptr, "  0", "1/0", {}, {}, {4}, "000"},
         {"Hasta below Desde: n negative", "x", "1", "0", "0.25", nullptr, " -4", "0.25", {}, {}, {4}, "000"},
-        {"negative increment", "x", "0", "1", "0-0.25", nullptr, " -4", "0-0.25", {}, {}, {4}, "000"},
+        // its own box now, no longer the gap's
+        {"negative increment", "x", "0", "1", "0-0.25", nullptr, " -4", "0-0.25", {}, {}, {10}, "000"},
         {"Desde equal to Hasta: n 0", "x", "1", "1", "0.5", nullptr, "  0", "0.5", {}, {}, {4}, "000"},
-        {"n above 100000", "x", "0", "1", "0.000001", nullptr, "1000000", "0.000001", {}, {}, {4}, "000"},
+        // the row limit's own box, no longer the gap's
+        {"n above 100000", "x", "0", "1", "0.000001", nullptr, "1000000", "0.000001", {}, {}, {11}, "000"},
         {"Hasta not finite", "x", "0", "1/0", "1", nullptr, "inf", "1", {}, {}, {4}, "000"},
-        {"n mode, n 0", "x", "0", "1", nullptr, "0", "0", "", {}, {}, {8}, "000"},
-        {"n mode, n above 100000", "x", "0", "1", nullptr, "100001", "100001", "", {}, {}, {8}, "000"},
-        {"n mode, n without digits", "x", "0", "1", nullptr, "abc", "abc", "", {}, {}, {8}, "000"},
-        {"n mode, n with an exponent", "x", "0", "1", nullptr, "1e9", "1e9", "", {}, {}, {8}, "000"},
+        // A filled n refused says why, no longer "Inserte el valor de n."
+        {"n mode, n 0", "x", "0", "1", nullptr, "0", "0", "", {}, {}, {13}, "000"},
+        {"n mode, n above 100000", "x", "0", "1", nullptr, "100001", "100001", "", {}, {}, {12}, "000"},
+        {"n mode, n without digits", "x", "0", "1", nullptr, "abc", "abc", "", {}, {}, {13}, "000"},
+        {"n mode, n with an exponent", "x", "0", "1", nullptr, "1e9", "1e9", "", {}, {}, {12}, "000"},
         {"n mode, Hasta below Desde", "x", "1", "0", nullptr, "4", "4", "-0.2500", {}, {}, {4}, "000"},
     };
     for (const CasoTabla& c : casos)
@@ -236,7 +239,7 @@ TEST_F(SumareaTabular, ElMayorNSeTabulaEntero)
     Pulsa(dlg, "WxButton6");
     Funcion("x", "0", "100001", "1");
     Pulsa(dlg, "WxButton1");
-    EXPECT_EQ(Mensajes(), Cajas({4}));
+    EXPECT_EQ(Mensajes(), Cajas({11}));   // the row limit's box, no longer the gap's
     EXPECT_EQ(Paneles(dlg), "000");
 }
 

@@ -15,7 +15,9 @@
 namespace sumarea
 {
 
-// The nine boxes as the user reads them.
+// The boxes as the user reads them: the nine the dialog always had, then the
+// refusals of a filled Incremento or n.
+constexpr int kCajas = 15;
 inline wxString Caja(int n)
 {
     switch (n)
@@ -29,6 +31,12 @@ inline wxString Caja(int n)
     case 7: return U("Inserte el parámetro Incremento");
     case 8: return U("Inserte el valor de n.");
     case 9: return U("Error de Sintaxis en los parámetros");
+    case 10: return U("El incremento debe ser mayor que 0.");
+    case 11: return U("La tabla tendría más de 100001 filas. Use un incremento mayor.");
+    case 12: return U("n no puede ser mayor que 100000.");
+    case 13: return U("n debe ser un número mayor o igual que 1.");
+    case 14: return U("Simpson 1/3 necesita un n par.");
+    case 15: return U("Simpson 3/8 necesita un n múltiplo de 3.");
     }
     return wxString();
 }
