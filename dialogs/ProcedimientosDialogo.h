@@ -157,7 +157,8 @@ void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
 
 // Sizes every column to its widest text (cells and title) and the row labels to
 // their widest label, each with one margin (6 px), never narrower than the grid was at
-// its creation (or as AjustaColumnas left it) and no column past the width of a
+// its creation (or as AjustaColumnas, or the dialog before the first fill, left
+// it) and no column past the width of a
 // number below 10^12 with ten decimals, which scrolls instead. Then the grid's
 // window holds all it shows (AjustaGridACeldas within derecha and abajo).
 // Called after every write that fills a grid.
@@ -258,8 +259,9 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
 void OrdenTeclado(std::initializer_list<wxWindow*> orden);
 
 // Disables a control; when it has the focus, the focus first goes to the next
-// control Tab would reach, so that it never falls out of the dialog (GTK would
-// drop it, and the next Tab would start over at the first control).
+// control Tab would reach (a grid at its first cell), so that it never falls out
+// of the dialog (GTK would drop it, and the next Tab would start over at the
+// first control).
 void Inhabilita(wxWindow* control);
 
 // --- message boxes ------------------------------------------------------------
