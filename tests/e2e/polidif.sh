@@ -183,10 +183,11 @@ caso_tabla_larga() {
   espera "the table drawn" primera_fila_tabulada
   quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 375
   clic $((TABLA_X + 120)) 101; teclas Escape   # the first row's x
-  # the titles over the labels and columns, short of GTK's scroll bar on their right
+  # the titles over the labels and columns, well short of GTK's scroll bar on
+  # their right, which comes and goes over the title band too
   local fin
   fin=$(celdas $((TABLA_X + 2)) 95 $((cw - 1)) 106 | tail -n 1 | awk '{print $2}')
-  local titulos="$TABLA_X $TABLA_Y $((fin - TABLA_X)) 25"
+  local titulos="$TABLA_X $TABLA_Y $((fin - TABLA_X - 30)) 25"
   quieto "$trabajo/titulos.png" $titulos
   paso "the end of the table"
   teclas ctrl+End F2
