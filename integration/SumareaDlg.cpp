@@ -298,7 +298,6 @@ void SumareaDlg::CreateGUIControls()
         const int valor = std::max(100, AnchoEnCelda(WxGrid1, FormatoNumero(-999.999999999, 9)) + 8);
         WxGrid1->SetColSize(1, valor);
         WxGrid1->SetSize(wxSize(25 + 100 + valor, 375));
-        anchoValorInicial = valor;
     }
 
     // The captions of the parameters.
@@ -684,13 +683,6 @@ void SumareaDlg::AjustaTabla()
 {
     const wxPoint sala = SalaLibre(WxGrid1);
     AjustaGrid(WxGrid1, sala.x, sala.y);
-    // AjustaGrid keeps the columns no narrower than CreaGrid made them; the value
-    // column opens wider than that.
-    if (WxGrid1->GetColSize(1) < anchoValorInicial)
-    {
-        WxGrid1->SetColSize(1, anchoValorInicial);
-        AjustaGridACeldas(WxGrid1, sala.x, sala.y);
-    }
     // A grown dialog keeps the margin it opens with on the grid's right, as far
     // as the room goes.
     const int derecha = std::min(WxGrid1->GetRect().GetRight() + 1 + margenDerecho, sala.x);

@@ -210,7 +210,6 @@ private:
 
     wxSize clienteInicial;     // the client size the dialog opens with
     int margenDerecho = 0;     // from the grid's right edge to the client's, as it opens
-    int anchoValorInicial = 0; // the value column's width as the dialog opens
 };
 
 #endif

@@ -375,11 +375,11 @@ void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
         EXPECT_LT(MasAncho(etiquetas, filas), g->GetRowLabelSize()) << "a row label is cut";
     }
 
-    for (const auto& [par, area] : SolapesVisibles(dlg))
+    for (const auto& [par, pixeles] : SolapesVisibles(dlg))
     {
-        const auto antes = inicio.find(par);
-        EXPECT_LE(area, antes == inicio.end() ? 0 : antes->second)
-            << "the controls " << par.first << " and " << par.second << " overlap by " << area << " pixels";
+        const auto alAbrir = inicio.find(par);
+        EXPECT_LE(pixeles, alAbrir == inicio.end() ? 0 : alAbrir->second)
+            << "the controls " << par.first << " and " << par.second << " overlap by " << pixeles << " pixels";
     }
 }
 
