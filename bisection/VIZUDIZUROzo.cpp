@@ -817,9 +817,9 @@ void VIZUDIZUROzo::AjustaIteraciones()
     const int abajo = inicioIteraciones.GetBottom() + 1;
     AjustaGrid(WxGrid1, derecha, abajo);
 
-    // AjustaGrid knows the grid's default width only, not the error column's
-    // wider one; an empty column keeps the width it opened with, so an emptied
-    // table gives back all the room it took.
+    // AjustaGrid widens an empty column for its title ("Bisección"); an empty
+    // column keeps the width it opened with instead, so an emptied table gives
+    // back all the room it took.
     bool cambia = false;
     for (int c = 0; c < WxGrid1->GetNumberCols() && c < static_cast<int>(anchosIteraciones.size()); ++c)
     {
@@ -827,7 +827,7 @@ void VIZUDIZUROzo::AjustaIteraciones()
         for (int r = 0; r < WxGrid1->GetNumberRows() && vacia; ++r)
             vacia = WxGrid1->GetCellValue(r, c).empty();
         const int inicio = anchosIteraciones[static_cast<std::size_t>(c)];
-        const int ancho = vacia ? inicio : std::max(inicio, WxGrid1->GetColSize(c));
+        const int ancho = vacia ? inicio : WxGrid1->GetColSize(c);
         if (ancho != WxGrid1->GetColSize(c))
         {
             WxGrid1->SetColSize(c, ancho);
