@@ -20,6 +20,8 @@
 
 #include <gtk/gtk.h>
 
+#include "Foco.h"
+
 // --- texts --------------------------------------------------------------------
 
 std::vector<char> CopiaTexto(const wxString& texto)
@@ -785,9 +787,16 @@ wxString TextoCelda(wxGrid* grid, int fila, int columna)
 bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja)
 {
     bool validas = true;
+    int primeraFila = 0;
+    int primeraColumna = 0;
     auto revisa = [&](int fila, int columna) {
         if (VerificaSintaxis(ev, TextoCelda(bloque.grid, fila, columna)) == 0)
             return;
+        if (validas)
+        {
+            primeraFila = fila;
+            primeraColumna = columna;
+        }
         validas = false;
         if (lista)
             ListaCeldasInvalidas(lista->lista, lista->titulo, fila + lista->base, columna + lista->base,
@@ -807,30 +816,16 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
                 revisa(fila, columna);
     }
     if (!validas)
+    {
+        // the box names the cells: the first of them takes the focus after it
+        SenalaCampo(Destino(bloque.grid, primeraFila, primeraColumna));
         caja->ShowModal();
+    }
     return validas;
 }
 
 // --- keyboard order -------------------------------------------------------------
 
-
-void Inhabilita(wxWindow* control)
-{
-    const wxWindow* foco = wxWindow::FindFocus();
-    bool loTiene = false;
-    for (const wxWindow* w = foco; w && !loTiene; w = w->GetParent())
-        loTiene = w == control;
-    if (loTiene && control->IsEnabled())
-        if (wxWindow* siguiente = VecinoAlcanzable(control, false))
-        {
-            siguiente->SetFocus();
-            // as Tab would have entered it
-            auto* grid = dynamic_cast<wxGrid*>(siguiente);
-            if (grid && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0)
-                grid->GoToCell(0, 0);
-        }
-    control->Enable(false);
-}
 
 void OrdenTeclado(std::initializer_list<wxWindow*> orden)
 {
@@ -853,6 +848,7 @@ CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxStrin
 
 int CajaMensaje::ShowModal()
 {
+    CajaMostrada(this);
     wxMessageDialog caja(padre, mensaje, titulo, estilo);
     return caja.ShowModal();
 }
@@ -884,14 +880,21 @@ RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> c
     {
         if (c.campo->IsEmpty())
         {
+            SenalaCampo(c.campo);
             c.siVacio->ShowModal();
             ++r.vacios;
         }
         else if (c.expresion && VerificaSintaxis(ev, PrimeraLinea(c.campo)) != 0)
-            ++r.conError;
+        {
+            if (r.conError++ == 0)
+                r.primerConError = c.campo;
+        }
     }
     if (siError && r.conError != 0)
+    {
+        SenalaCampo(r.primerConError);
         siError->ShowModal();
+    }
     return r;
 }
 
