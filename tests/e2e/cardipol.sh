@@ -154,8 +154,10 @@ caso_tabla_larga() {
   # the frame, drawn inside the cell, would hide the room after the text
   teclas Left
   quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 380
-  recorta "$trabajo/antes.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 25 "$trabajo/titulos.png"
-  igual_ahora "$trabajo/titulos.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 25 ||
+  local titulos
+  titulos=$(banda_sin_barra $REJILLA_X $REJILLA_Y 25 $((y0 + 3)) $((y1 - 3))) || exit 1
+  recorta "$trabajo/antes.png" $titulos "$trabajo/titulos.png"
+  igual_ahora "$trabajo/titulos.png" $titulos ||
     falla "the column titles moved: the table scrolled sideways"
   echo "ok   the column titles stay where they were"
   celdas_enteras $REJILLA_X $((y0 + 3)) $((x1 + 1)) $((y1 - 3))
