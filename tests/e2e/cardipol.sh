@@ -226,7 +226,7 @@ caso_pega_linea() {
   espera "the clipboard" clip_es $'1\n2'
   columna $TABLA 0 0
   a_celda $TABLA 1 0
-  teclas F2 ctrl+v Return
+  teclas F2; pega 216 81 40 12; teclas Return
   compara 1 "$(lee_celda $TABLA 1 0)" "x2 pasted"
   columna $TABLA 1 1 3
   clic $CALCULAR
@@ -234,7 +234,7 @@ caso_pega_linea() {
   printf '1\n2' | xclip -i -selection clipboard
   espera "the clipboard" clip_es $'1\n2'
   clic $X_EVAL
-  teclas ctrl+v
+  pega 456 82 100 24
   compara 1 "$(copia_foco)" "the x pasted"
   clic $EVALUAR
   compara 3.0000000000 "$(lee_campo $RESULTADO)" "P(1)"

@@ -470,6 +470,16 @@ al_portapapeles() {
   printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
   espera "the clipboard" clip_es "$1"
 }
+# Pastes into the focused field or cell editor whose inside is the client
+# rectangle x y w h, and waits until the paste shows there, as a user would:
+# GTK asks the clipboard's owner for the text, and a key typed before the
+# answer comes acts on the field without it.
+pega() {
+  quieto "$trabajo/antes-pega.png" "$@"
+  teclas ctrl+v
+  espera "the paste at ($1, $2)" distinto_ahora "$trabajo/antes-pega.png" "$@"
+}
+distinto_ahora() { ! igual_ahora "$@"; }
 
 # The exact text of the cell (row $3, column $4) of the grid whose first cell
 # is at client point ($1, $2), an empty one included (which gives no copy): a

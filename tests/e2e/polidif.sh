@@ -379,7 +379,7 @@ caso_pega_linea() {
   espera "three points" tres_filas
   al_portapapeles $'1\n2'
   a_celda $X_PT 0 0
-  teclas F2 ctrl+a ctrl+v Return
+  teclas F2 ctrl+a; pega 28 138 20 12; teclas Return
   escribe 2; teclas Return; escribe 3; teclas Return
   columna $Y_PT 0 1 4 9
   compara 1 "$(celda_exacta $X_PT 0 0)" "x1 after the paste"
@@ -393,7 +393,7 @@ caso_pega_linea() {
   clic $POLINOMIO
   espera "the polynomial" polinomio_escrito
   al_portapapeles $'1\n2'
-  clic $X_EVAL; teclas ctrl+v
+  clic $X_EVAL; pega 134 355 84 24
   compara 1 "$(copia_foco)" "the x to evaluate after the paste"
   clic $EVALUAR
   espera "P(x)" resultado_escrito

@@ -270,7 +270,7 @@ caso_tab_rejilla() {
 caso_pega_linea() {
   paso "Hasta"
   al_portapapeles $'1\n2'
-  clic $HASTA; teclas ctrl+v
+  clic $HASTA; pega 79 91 54 24
   compara 1 "$(copia_foco)" "Hasta after the paste"
   clic $FUNCION; escribe x
   clic $DESDE; escribe 0
@@ -283,7 +283,9 @@ caso_pega_linea() {
   prepara_puntos 1
   al_portapapeles $'1\n2'
   a_celda $(celda 0 0) 0 1
-  teclas F2 ctrl+a ctrl+v Return
+  local x y
+  read -r x y <<<"$(celda 0 1)"
+  teclas F2 ctrl+a; pega $((x - 45)) $((y - 6)) 90 12; teclas Return
   escribe 1; teclas Return; escribe 1; teclas Return
   compara 1 "$(texto_celda 0 1)" "B1 after the paste"
   clic $TRAPECIO

@@ -321,7 +321,7 @@ caso_pega_linea() {
   clic $ANALIZAR
   espera "the analysis panel" hay_panel
   al_portapapeles $'1\n2'
-  clic $EVAL_X; teclas ctrl+v
+  clic $EVAL_X; pega 678 100 124 24
   compara 1 "$(copia_foco)" "the field after the paste"
   clic $EVALUAR
   espera "the result written" con_texto $RESULTADO_DENTRO
@@ -330,7 +330,9 @@ caso_pega_linea() {
   tabula_x2_2
   al_portapapeles $'-1\n2'
   a_celda $(celda_tabla 0 0) 0 1
-  teclas F2 ctrl+a ctrl+v Return
+  local x y
+  read -r x y <<<"$(celda_tabla 0 1)"
+  teclas F2 ctrl+a; pega $((x - 44)) $((y - 7)) 88 14; teclas Return
   compara -1 "$(lee_celda $(celda_tabla 0 0) 0 1)" "the cell after the paste"
   busca 3
   clic $MAS; corchete 1 -2.0000 -1.7500
