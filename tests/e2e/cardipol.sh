@@ -134,14 +134,23 @@ caso_tabla_larga() {
   espera "the dialog's size to settle" tamano_quieto
   local ancho=$((cw - REJILLA_X))
   quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $ancho 380
+  # the grid's rows, short of the scroll bar
+  local cuerpo
+  cuerpo=$(banda_sin_barra $REJILLA_X $REJILLA_Y 370 $((REJILLA_Y + 30)) $((REJILLA_Y + 44))) || exit 1
   clic $((REJILLA_X + 87)) $((REJILLA_Y + 37)); teclas Escape
   captura "$trabajo/antes.png"
   paso "ctrl+End: the last row"
-  teclas ctrl+End F2
+  teclas ctrl+End
+  antes_de_editar $cuerpo
+  teclas F2
   compara -1999999.9999999 "$(copia_foco)" "f(x) in the last row"
-  teclas Escape Left F2
+  cierra_editor $cuerpo
+  teclas Left
+  antes_de_editar $cuerpo
+  teclas F2
   compara 1.0000 "$(copia_foco)" "x in the last row"
-  teclas Escape Right
+  cierra_editor $cuerpo
+  teclas Right
   quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $ancho 380
   # above the bottom few rows of pixels, where GTK draws its overlay scroll bar
   ultima_etiqueta_entera $REJILLA_X $((REJILLA_Y + 26)) $((REJILLA_Y + 374))

@@ -380,6 +380,16 @@ banda_sin_barra() {
   echo "$1 $2 $((fin + 1 - $1)) $3"
 }
 
+# Escape closes a cell's editor, but on a busy machine GTK can still hand the
+# next key to the editor on its way out.  antes_de_editar pictures the grid
+# (x y w h, clear of its scroll bar's strip) before F2; cierra_editor presses
+# Escape and waits until the grid shows that picture again.
+antes_de_editar() { quieto "$trabajo/sin_editor.png" "$@"; }
+cierra_editor() {
+  teclas Escape
+  espera "the cell editor to close" igual_ahora "$trabajo/sin_editor.png" "$@"
+}
+
 # The last cell of a grid row (band y0..y1 from x0 to x1) lies inside the
 # window and its text is not cut at the cell's right edge.
 ultima_celda_entera() {

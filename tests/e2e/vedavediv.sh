@@ -232,9 +232,13 @@ caso_tabla_larga() {
   titulos=$(banda_sin_barra $TABLA_X $TABLA_Y 25 40 51) || exit 1
   quieto "$trabajo/titulos.png" $titulos
   paso "the end of the table"
-  teclas ctrl+End F2
+  local cuerpo="${titulos% *} 370"   # the grid's rows, short of the scroll bar
+  teclas ctrl+End
+  antes_de_editar $cuerpo
+  teclas F2
   compara 1.000000000 "$(copia_foco)" "f(x) in the last row"
-  teclas Escape Left F2
+  cierra_editor $cuerpo
+  teclas Left F2
   compara 1.00000 "$(copia_foco)" "x in the last row"
   teclas Escape
   quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 380
