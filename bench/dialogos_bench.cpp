@@ -139,14 +139,6 @@ void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto)
     return Control<wxWindow>(dlg, nombre)->IsEnabled();
 }
 
-[[maybe_unused]] wxGrid* PrimerGrid(wxWindow* dlg)
-{
-    for (wxWindow* w : dlg->GetChildren())
-        if (auto* g = dynamic_cast<wxGrid*>(w))
-            return g;
-    Falla("no grid in", dlg->GetName());
-}
-
 Dialogo* NuevoDialogo()
 {
     auto* d = new Dialogo(nullptr);
@@ -163,8 +155,11 @@ void Destruye(wxDialog* d)
 // --- each program's way to a table of `filas` rows of x^2-10*x from 0 by 1 ------
 // (values below, at and above zero: all three colours are written)
 
+// Grids by id, as the tests find them: the keyboard order moves windows in the
+// list of children, so "the first grid" is not the first one built.
+
 #if defined(BANCO_SUMAREA)
-wxGrid* GridTabla(wxWindow* dlg) { return PrimerGrid(dlg); }
+wxGrid* GridTabla(wxWindow* dlg) { return Control<wxGrid>(dlg, 1011); }
 void PreparaTabla(wxWindow* dlg, int filas)
 {
     // After a table "Tabular" waits for "Modificar Parámetros".
@@ -178,7 +173,8 @@ void PreparaTabla(wxWindow* dlg, int filas)
 const wxString kTabular = wxT("WxButton1");
 
 #elif defined(BANCO_VEDAVEDIV)
-wxGrid* GridTabla(wxWindow* dlg) { return PrimerGrid(dlg); }
+wxGrid* GridTabla(wxWindow* dlg) { return Control<wxGrid>(dlg, 1021); }
+wxGrid* GridIteraciones(wxWindow* dlg) { return Control<wxGrid>(dlg, 1003); }
 void PreparaTabla(wxWindow* dlg, int filas)
 {
     if (!Control<wxWindow>(dlg, wxT("WxButton2"))->IsShown())
@@ -299,10 +295,10 @@ void BM_Tabular(benchmark::State& estado)
         Pulsa(dlg, kTabular);
 
         estado.PauseTiming();
-        const bool bien = TablaCompleta(dlg, filas, estado);
-        estado.ResumeTiming();
-        if (!bien)
+        // once an error is set the timer may not be resumed
+        if (!TablaCompleta(dlg, filas, estado))
             break;
+        estado.ResumeTiming();
     }
     estado.SetItemsProcessed(estado.iterations() * filas);
     Destruye(dlg);
@@ -376,12 +372,7 @@ void BM_BiseccionEmpCero(benchmark::State& estado)
     const wxString raiz = Control<wxTextCtrl>(dlg, wxT("WxEdit15"))->GetValue();
     if (cajas->vistas != 0 || !raiz.StartsWith(wxT("1.41421356")))
         estado.SkipWithError("the bisection did not reach sqrt(2) silently");
-    int iteraciones = 0;
-    for (wxWindow* w : dlg->GetChildren())
-        if (auto* g = dynamic_cast<wxGrid*>(w))
-            if (g != GridTabla(dlg))
-                iteraciones = g->GetNumberRows();
-    estado.counters["filas"] = iteraciones;
+    estado.counters["filas"] = GridIteraciones(dlg)->GetNumberRows();
     Destruye(dlg);
 }
 BENCHMARK(BM_BiseccionEmpCero)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -134,14 +134,23 @@ caso_tabla_larga() {
   espera "the dialog's size to settle" tamano_quieto
   local ancho=$((cw - REJILLA_X))
   quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $ancho 380
+  # the grid's rows, short of the scroll bar
+  local cuerpo
+  cuerpo=$(banda_sin_barra $REJILLA_X $REJILLA_Y 370 $((REJILLA_Y + 30)) $((REJILLA_Y + 44))) || exit 1
   clic $((REJILLA_X + 87)) $((REJILLA_Y + 37)); teclas Escape
   captura "$trabajo/antes.png"
   paso "ctrl+End: the last row"
-  teclas ctrl+End F2
+  teclas ctrl+End
+  antes_de_editar $cuerpo
+  teclas F2
   compara -1999999.9999999 "$(copia_foco)" "f(x) in the last row"
-  teclas Escape Left F2
+  cierra_editor $cuerpo
+  teclas Left
+  antes_de_editar $cuerpo
+  teclas F2
   compara 1.0000 "$(copia_foco)" "x in the last row"
-  teclas Escape Right
+  cierra_editor $cuerpo
+  teclas Right
   quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $ancho 380
   # above the bottom few rows of pixels, where GTK draws its overlay scroll bar
   ultima_etiqueta_entera $REJILLA_X $((REJILLA_Y + 26)) $((REJILLA_Y + 374))
@@ -154,8 +163,10 @@ caso_tabla_larga() {
   # the frame, drawn inside the cell, would hide the room after the text
   teclas Left
   quieto "$trabajo/tabla.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 380
-  recorta "$trabajo/antes.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 25 "$trabajo/titulos.png"
-  igual_ahora "$trabajo/titulos.png" $REJILLA_X $REJILLA_Y $((x1 + 1 - REJILLA_X)) 25 ||
+  local titulos
+  titulos=$(banda_sin_barra $REJILLA_X $REJILLA_Y 25 $((y0 + 3)) $((y1 - 3))) || exit 1
+  recorta "$trabajo/antes.png" $titulos "$trabajo/titulos.png"
+  igual_ahora "$trabajo/titulos.png" $titulos ||
     falla "the column titles moved: the table scrolled sideways"
   echo "ok   the column titles stay where they were"
   celdas_enteras $REJILLA_X $((y0 + 3)) $((x1 + 1)) $((y1 - 3))
@@ -225,7 +236,7 @@ caso_pega_linea() {
   espera "the clipboard" clip_es $'1\n2'
   columna $TABLA 0 0
   a_celda $TABLA 1 0
-  teclas F2 ctrl+v Return
+  teclas F2; pega 216 81 40 12; teclas Return
   compara 1 "$(lee_celda $TABLA 1 0)" "x2 pasted"
   columna $TABLA 1 1 3
   clic $CALCULAR
@@ -233,7 +244,7 @@ caso_pega_linea() {
   printf '1\n2' | xclip -i -selection clipboard
   espera "the clipboard" clip_es $'1\n2'
   clic $X_EVAL
-  teclas ctrl+v
+  pega 456 82 100 24
   compara 1 "$(copia_foco)" "the x pasted"
   clic $EVALUAR
   compara 3.0000000000 "$(lee_campo $RESULTADO)" "P(1)"

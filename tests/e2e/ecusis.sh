@@ -23,8 +23,6 @@ calcula() {
   espera "the solution written" con_texto 823 318 35 13
 }
 
-distinto_ahora() { ! igual_ahora "$@"; }
-
 caso_ejemplo() {
   paso "A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24]"
   orden3

@@ -54,7 +54,11 @@ inicia_pantalla() {
   # An invisible caret keeps pictures of a field the same wherever the caret is.
   export XDG_CONFIG_HOME="$trabajo/config"
   mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
-  printf '[Settings]\ngtk-cursor-blink=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+  # Without animations GTK puts a widget straight into its new state (a
+  # button's focus or highlight, a scroll bar shown or hidden) instead of
+  # fading to it: the states a user sees are the same, with no pictures between.
+  printf '[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n' \
+    >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
   printf '* { caret-color: transparent; }\n' >"$XDG_CONFIG_HOME/gtk-3.0/gtk.css"
   openbox >"$trabajo/openbox.log" 2>&1 &
   wm_pid=$!
@@ -302,13 +306,22 @@ con_texto() { [ "$(cuenta_colores "$@")" -gt 1 ]; }
 sin_color() { [ "$(cuenta_color "$@")" -eq 0 ]; }
 con_color() { [ "$(cuenta_color "$@")" -gt 20 ]; }
 
+# A grid that scrolls keeps a strip BARRA pixels wide right of its last
+# column (below its last row when it scrolls sideways) for its scroll bar.
+# GTK draws its overlay bar there while the pointer moves over the grid and
+# for a second after it scrolls, then takes it away: whatever a case reads or
+# compares next to a grid's right or bottom edge stops short of that strip.
+BARRA=15
+
 # The cells of a grid row as the screen shows them, along the band y0..y1
 # (inside one row) from x0 to x1: a cell is a run of pixel columns with white
 # in them between two columns of one colour over the whole band (grid lines,
 # labels, the dialog's background).  Prints "left right ink last" per cell:
 # the number of pixel columns with text in it and the rightmost of them.
+# A run no wider than the scroll bar's strip is that strip, or a piece of it
+# beside the bar, never a cell: every column is wider.
 celdas() {
-  pixeles "${5:--}" "$1" "$2" $(($3 - $1)) $(($4 - $2)) | awk -v x0="$1" -v x1="$3" '
+  pixeles "${5:--}" "$1" "$2" $(($3 - $1)) $(($4 - $2)) | awk -v x0="$1" -v x1="$3" -v barra="$BARRA" '
     { k = $1; v = $3 "," $4 "," $5
       if (!(k in primero)) primero[k] = v
       else if (primero[k] != v) distinto[k] = 1
@@ -318,7 +331,7 @@ celdas() {
       for (x = x0; x <= x1; x++) {
         fin = x == x1 || (!(x in distinto) && primero[x] != "255,255,255")
         if (fin) {
-          if (izq >= 0 && w > 0) print izq + 1, x, n, u
+          if (izq >= 0 && w > 0 && x - izq - 1 > barra) print izq + 1, x, n, u
           izq = x; n = 0; w = 0; u = -1
         } else {
           if (x in blanco) w = 1
@@ -365,6 +378,28 @@ igual_ahora() {
   recorta_ahora "$trabajo/otra.png" "$2" "$3" "$4" "$5"
   [ "$(compare -metric AE "$1" "$trabajo/otra.png" null: 2>&1)" = 0 ]
 }
+# The band of a grid from client point ($1, $2), $3 high, across its columns
+# to the line that closes the last one, short of the scroll bar's strip: its
+# titles (the top of the grid and their height) or a band of its cells.  The
+# columns are found along the band $4..$5 inside one row of cells.  Prints
+# "x y w h" for quieto and igual_ahora.
+banda_sin_barra() {
+  local fin
+  fin=$(celdas "$1" "$4" $((cw - 1)) "$5" | tail -n 1 | awk '{print $2}')
+  [ -n "$fin" ] || falla "no grid columns seen in the band $4..$5 from x $1"
+  echo "$1 $2 $((fin + 1 - $1)) $3"
+}
+
+# Escape closes a cell's editor, but on a busy machine GTK can still hand the
+# next key to the editor on its way out.  antes_de_editar pictures the grid
+# (x y w h, clear of its scroll bar's strip) before F2; cierra_editor presses
+# Escape and waits until the grid shows that picture again.
+antes_de_editar() { quieto "$trabajo/sin_editor.png" "$@"; }
+cierra_editor() {
+  teclas Escape
+  espera "the cell editor to close" igual_ahora "$trabajo/sin_editor.png" "$@"
+}
+
 # The last cell of a grid row (band y0..y1 from x0 to x1) lies inside the
 # window and its text is not cut at the cell's right edge.
 ultima_celda_entera() {
@@ -455,6 +490,16 @@ al_portapapeles() {
   printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
   espera "the clipboard" clip_es "$1"
 }
+# Pastes into the focused field or cell editor whose inside is the client
+# rectangle x y w h, and waits until the paste shows there, as a user would:
+# GTK asks the clipboard's owner for the text, and a key typed before the
+# answer comes acts on the field without it.
+pega() {
+  quieto "$trabajo/antes-pega.png" "$@"
+  teclas ctrl+v
+  espera "the paste at ($1, $2)" distinto_ahora "$trabajo/antes-pega.png" "$@"
+}
+distinto_ahora() { ! igual_ahora "$@"; }
 
 # The exact text of the cell (row $3, column $4) of the grid whose first cell
 # is at client point ($1, $2), an empty one included (which gives no copy): a

@@ -183,16 +183,17 @@ caso_tabla_larga() {
   espera "the table drawn" primera_fila_tabulada
   quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 375
   clic $((TABLA_X + 120)) 101; teclas Escape   # the first row's x
-  # the titles over the labels and columns, well short of GTK's scroll bar on
-  # their right, which comes and goes over the title band too
-  local fin
-  fin=$(celdas $((TABLA_X + 2)) 95 $((cw - 1)) 106 | tail -n 1 | awk '{print $2}')
-  local titulos="$TABLA_X $TABLA_Y $((fin - TABLA_X - 30)) 25"
+  local titulos
+  titulos=$(banda_sin_barra $TABLA_X $TABLA_Y 25 95 106) || exit 1
   quieto "$trabajo/titulos.png" $titulos
   paso "the end of the table"
-  teclas ctrl+End F2
+  local cuerpo="${titulos% *} 365"   # the grid's rows, short of the scroll bar
+  teclas ctrl+End
+  antes_de_editar $cuerpo
+  teclas F2
   compara 2.0000000 "$(copia_foco)" "f(x) in the last row"
-  teclas Escape Left F2
+  cierra_editor $cuerpo
+  teclas Left F2
   compara 1.0000 "$(copia_foco)" "x in the last row"
   teclas Escape
   quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 375
@@ -214,7 +215,9 @@ caso_tabla_larga() {
 # The row labels of the x grid (its left border at client x 3) and of the y
 # grid beside it, wherever that begins, from the first row down to the y
 # grid's horizontal bar: the same pictures when both show the same rows.
-FILAS_Y0=135 FILAS_Y1=330
+# The y grid's labels start at x FILAS_IZQ; both label columns are
+# FILAS_ANCHO wide.
+FILAS_Y0=135 FILAS_Y1=330 FILAS_IZQ=0 FILAS_ANCHO=0
 mismas_filas() {
   local borde izq ancho
   borde=$(pixeles - 3 140 1 1 | awk '{print $3, $4, $5}')
@@ -227,6 +230,7 @@ mismas_filas() {
   quieto "$trabajo/filas.png" 3 $FILAS_Y0 $((izq + ancho - 3)) $((FILAS_Y1 - FILAS_Y0))
   espera "$1: the same row labels in the x grid (x 3) and the y grid (x $izq)" \
     filas_iguales "$izq" "$ancho"
+  FILAS_IZQ=$izq FILAS_ANCHO=$ancho
   echo "ok   $1: the x and y grids show the same rows"
 }
 filas_iguales() {
@@ -237,11 +241,14 @@ filas_iguales() {
 }
 
 # Three turns of the wheel ($3: 4 up, 5 down) over client point ($1, $2),
-# and the wait until the point grids have scrolled.
+# and the wait until the row labels of the grid there (from client x $4) have
+# scrolled: labels only, as the pointer's move shows GTK's scroll bars over
+# the grids' edges.
 rueda() {
-  recorta_ahora "$trabajo/rejillas.png" 3 109 700 240
+  local filas="$4 $FILAS_Y0 $FILAS_ANCHO $((FILAS_Y1 - FILAS_Y0))"
+  recorta_ahora "$trabajo/rejillas.png" $filas
   xdotool mousemove $((cx + $1)) $((cy + $2)) click "$3" click "$3" click "$3"
-  espera "the point grids to scroll" cambiadas "$trabajo/rejillas.png" 3 109 700 240
+  espera "the grid at ($1, $2) to scroll" cambiadas "$trabajo/rejillas.png" $filas
 }
 cambiadas() { ! igual_ahora "$@"; }
 
@@ -266,9 +273,9 @@ caso_puntos_juntos() {
   compara 100 "$(lee_celda_aqui)" "the tenth y"
   mismas_filas "after the tenth y"
   paso "the wheel over each grid"
-  rueda 300 250 4
+  rueda 300 250 4 $FILAS_IZQ
   mismas_filas "the wheel up over the y grid"
-  rueda 50 250 5
+  rueda 50 250 5 3
   mismas_filas "the wheel down over the x grid"
 }
 
@@ -376,7 +383,7 @@ caso_pega_linea() {
   espera "three points" tres_filas
   al_portapapeles $'1\n2'
   a_celda $X_PT 0 0
-  teclas F2 ctrl+a ctrl+v Return
+  teclas F2 ctrl+a; pega 28 138 20 12; teclas Return
   escribe 2; teclas Return; escribe 3; teclas Return
   columna $Y_PT 0 1 4 9
   compara 1 "$(celda_exacta $X_PT 0 0)" "x1 after the paste"
@@ -390,7 +397,7 @@ caso_pega_linea() {
   clic $POLINOMIO
   espera "the polynomial" polinomio_escrito
   al_portapapeles $'1\n2'
-  clic $X_EVAL; teclas ctrl+v
+  clic $X_EVAL; pega 134 355 84 24
   compara 1 "$(copia_foco)" "the x to evaluate after the paste"
   clic $EVALUAR
   espera "P(x)" resultado_escrito

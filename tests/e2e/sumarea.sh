@@ -173,16 +173,15 @@ caso_tabla_larga() {
   clic $TABULAR
   espera_tabla
   clic 690 157; teclas Escape
-  # the titles over the labels and columns: GTK draws its scroll bar on their right
-  local fin
-  fin=$(celdas 580 152 $((cw - 1)) 163 | tail -n 1 | awk '{print $2}')
-  quieto "$trabajo/titulos.png" 578 120 $((fin - 577)) 25
+  local titulos
+  titulos=$(banda_sin_barra 578 120 25 152 163) || exit 1
+  quieto "$trabajo/titulos.png" $titulos
   paso "the end of the table"
   teclas ctrl+End F2
   compara 1.000000000 "$(copia_foco)" "f(x) in the last row"
   teclas Escape
   quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 375
-  espera "the column titles where they were" igual_ahora "$trabajo/titulos.png" 578 120 $((fin - 577)) 25
+  espera "the column titles where they were" igual_ahora "$trabajo/titulos.png" $titulos
   echo "ok   the column titles did not move"
   local r abajo
   r=$(ultima_etiqueta_entera 578 146 494) || exit 1
@@ -262,7 +261,7 @@ caso_tab_rejilla() {
 caso_pega_linea() {
   paso "Hasta"
   al_portapapeles $'1\n2'
-  clic $HASTA; teclas ctrl+v
+  clic $HASTA; pega 79 91 54 24
   compara 1 "$(copia_foco)" "Hasta after the paste"
   clic $FUNCION; escribe x
   clic $DESDE; escribe 0
@@ -275,7 +274,9 @@ caso_pega_linea() {
   prepara_puntos 1
   al_portapapeles $'1\n2'
   a_celda $(celda 0 0) 0 1
-  teclas F2 ctrl+a ctrl+v Return
+  local x y
+  read -r x y <<<"$(celda 0 1)"
+  teclas F2 ctrl+a; pega $((x - 45)) $((y - 6)) 90 12; teclas Return
   escribe 1; teclas Return; escribe 1; teclas Return
   compara 1 "$(texto_celda 0 1)" "B1 after the paste"
   clic $TRAPECIO

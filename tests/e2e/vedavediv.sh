@@ -15,11 +15,9 @@ CELDA1="52 154"
 # clear of their borders.
 RAIZ_DENTRO="197 430 110 20" XM_DENTRO="270 146 62 16" CUENTA_DENTRO="886 432 80 20"
 
-# The tabulation grid's corner. Right of its columns the grid keeps a strip
-# of 15 pixels for its vertical scroll bar, where GTK's overlay bar comes and
-# goes: readings of the columns stop short of it. Its row labels are 45
-# pixels wide, its columns 100, its rows and titles 25 high.
-TABLA_X=853 TABLA_Y=9 BARRA=15
+# The tabulation grid's corner. Its row labels are 45 pixels wide, its
+# columns 100, its rows and titles 25 high.
+TABLA_X=853 TABLA_Y=9
 
 # The tabulation grid's first row has text in both cells: the table the
 # handler wrote is on the screen, in the layout it left (the window grown
@@ -230,12 +228,17 @@ caso_tabla_larga() {
   espera "the table drawn" primera_fila_tabulada
   quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 380
   clic 1050 46; teclas Escape   # the first row's f(x)
-  local titulos="$TABLA_X $TABLA_Y $((cw - TABLA_X - BARRA)) 25"
+  local titulos
+  titulos=$(banda_sin_barra $TABLA_X $TABLA_Y 25 40 51) || exit 1
   quieto "$trabajo/titulos.png" $titulos
   paso "the end of the table"
-  teclas ctrl+End F2
+  local cuerpo="${titulos% *} 370"   # the grid's rows, short of the scroll bar
+  teclas ctrl+End
+  antes_de_editar $cuerpo
+  teclas F2
   compara 1.000000000 "$(copia_foco)" "f(x) in the last row"
-  teclas Escape Left F2
+  cierra_editor $cuerpo
+  teclas Left F2
   compara 1.00000 "$(copia_foco)" "x in the last row"
   teclas Escape
   quieto "$trabajo/rejilla.png" $TABLA_X $TABLA_Y $((cw - TABLA_X)) 380
@@ -246,8 +249,8 @@ caso_tabla_larga() {
   echo "$r"
   abajo=$(sed -n 's/.*ending at y \([0-9]*\) .*/\1/p' <<<"$r")
   [ -n "$abajo" ] || falla "no last row found"
-  celdas_enteras $TABLA_X $((abajo - 9)) $((cw - BARRA)) $((abajo - 1))
-  ultima_celda_entera $TABLA_X $((abajo - 9)) $((cw - BARRA)) $((abajo - 1))
+  celdas_enteras $TABLA_X $((abajo - 9)) $cw $((abajo - 1))
+  ultima_celda_entera $TABLA_X $((abajo - 9)) $cw $((abajo - 1))
 }
 
 # The root -20 of x+20 on [-30, -10] shows its minus sign: the root field as
@@ -323,7 +326,7 @@ caso_pega_linea() {
   clic $ANALIZAR
   espera "the analysis panel" hay_panel
   al_portapapeles $'1\n2'
-  clic $EVAL_X; teclas ctrl+v
+  clic $EVAL_X; pega 678 100 124 24
   compara 1 "$(copia_foco)" "the field after the paste"
   clic $EVALUAR
   espera "the result written" con_texto $RESULTADO_DENTRO
@@ -332,7 +335,9 @@ caso_pega_linea() {
   tabula_x2_2
   al_portapapeles $'-1\n2'
   a_celda $(celda_tabla 0 0) 0 1
-  teclas F2 ctrl+a ctrl+v Return
+  local x y
+  read -r x y <<<"$(celda_tabla 0 1)"
+  teclas F2 ctrl+a; pega $((x - 44)) $((y - 7)) 88 14; teclas Return
   compara -1 "$(lee_celda $(celda_tabla 0 0) 0 1)" "the cell after the paste"
   busca 3
   clic $MAS; corchete 1 -2.0000 -1.7500
