@@ -434,6 +434,20 @@ una_caja_sola() {
   echo "ok   the box \"$1\" alone"
 }
 
+# An end that is not a finite number is refused with its own box: no row and
+# no root "inf".
+caso_extremo_infinito() {
+  paso "x on [0-1, 10^400]"
+  clic $FUNCION; escribe 'x'
+  clic $X1; escribe '0-1'
+  clic $X2; escribe '10^400'
+  clic $EMP; escribe 0
+  clic $CALCULAR
+  una_caja_sola "X1 y X2 deben ser números finitos."
+  espera "an empty root field" sin_texto $RAIZ_DENTRO
+  espera "an empty first row" sin_texto $XM_DENTRO
+}
+
 # Bisection at its edges: an end that is the root, an end where f is not a
 # number, an infinite end, ends whose sum overflows.
 caso_extremos() {
