@@ -287,6 +287,8 @@ class CajaMensaje;
 // A box created once with the dialog and shown when needed. The toolkit refuses a
 // parent that is not shown yet, so the real box is built, with its parent, at
 // each ShowModal.
+// GTK's box is kept, but made at least as wide as its caption needs in a
+// window manager's title bar.
 class CajaMensaje
 {
 public:

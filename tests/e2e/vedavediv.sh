@@ -81,9 +81,18 @@ corchete() {
 }
 campo_es() { [ "$(lee_campo "$2" "$3")" = "$1" ]; }
 
+# Openbox's default theme cuts the caption "Información" ("Inf...ón") in a
+# title bar narrower than 195 pixels (measured).
+TITULO_ENTERO=195
+
 # One box titled Información with text $1, answered once; afterwards the
-# dialog takes input again (a field is read) and no box is left.
+# dialog takes input again (a field is read) and no box is left. A short text
+# does not make the box too narrow for its caption.
 una_caja() {
+  local ancho
+  ancho=$(ancho_caja "Información")
+  ((ancho >= TITULO_ENTERO)) || falla "the box \"$1\" is $ancho pixels wide: its caption is cut"
+  echo "ok   the box is $ancho pixels wide"
   compara "$1" "$(texto_caja "Información")" "box text"
   acepta_caja "Información"
   compara "$2" "$(lee_campo $B_NUM)" "bracket number after the box"
