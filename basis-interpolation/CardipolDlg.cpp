@@ -1,5 +1,6 @@
 #include "CardipolDlg.h"
 
+#include <optional>
 #include <vector>
 
 #include <wx/button.h>
@@ -81,6 +82,7 @@ CardipolDlg::~CardipolDlg()
     delete WxMessageDialog5;
     delete WxMessageDialog6;
     delete WxMessageDialog7;
+    delete WxMessageDialog8;
 }
 
 // --- layout -----------------------------------------------------------------
@@ -97,7 +99,8 @@ void CardipolDlg::CreateGUIControls()
     WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
     WxMessageDialog6 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
     WxMessageDialog7 =
-        new CajaMensaje(this, TextoDemasiadasFilas(kOpcionesTabla.maxFilas), _(L"Información"), wxOK);
+        new CajaMensaje(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
+    WxMessageDialog8 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteNormal();
     const wxFont tabla = FuenteNormal(12);
@@ -523,6 +526,8 @@ void CardipolDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     }
 
     AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
+    // a decimals choice after "Mas puntos" may have listed the cells emptied here
+    VaciaListaCeldas(WxEdit7, WxStaticText11);
     AcotaTablaDePuntos();
 
     WxButton1->Enable(true);
@@ -627,23 +632,15 @@ void CardipolDlg::TabulaPolinomio(Evaluar& ev)
 {
     const std::vector<double> P = ConstruyePolinomio(ev);
 
-    const RevisionCampos campos = RevisaCampos(
-        ev, {{WxEdit4, WxMessageDialog1}, {WxEdit5, WxMessageDialog2}, {WxEdit6, WxMessageDialog3}},
-        WxMessageDialog4);
-    if (!campos.Validos())
-        return;
-
-    const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-    const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit5));
-    const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit6));
-
     // An increment that never passes Hasta, or a table too long to write, is
     // refused with its reason before anything is written: the grid stays cleared.
-    if (!IncrementoValido(desde, hasta, incremento, WxMessageDialog6, WxMessageDialog7,
-                          kOpcionesTabla.maxFilas))
+    const CamposTabla campos{{WxEdit4, WxMessageDialog1}, {WxEdit5, WxMessageDialog2},
+                             {WxEdit6, WxMessageDialog3}, WxMessageDialog4,
+                             WxMessageDialog8, WxMessageDialog6, WxMessageDialog7};
+    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos);
+    if (!peticion)
         return;
-    TabularFuncion(WxGrid2, desde, hasta, incremento, [&P](double x) { return ValorPolinomio(P, x); },
-                   kOpcionesTabla);
+    TabularFuncion(WxGrid2, *peticion, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
 }
 
 void CardipolDlg::AjustaTabla()

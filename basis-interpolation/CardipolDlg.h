@@ -56,6 +56,7 @@ private:
     CajaMensaje* WxMessageDialog5;
     CajaMensaje* WxMessageDialog6;
     CajaMensaje* WxMessageDialog7;
+    CajaMensaje* WxMessageDialog8;
 
     wxTextCtrl* WxEdit7;
     wxStaticText* WxStaticText11;

@@ -21,8 +21,8 @@ struct FilaBiseccion
 // Halves [x1, x2] until the midpoint moves by no more than emp. The end test
 // starts with the second row: measured from 0, the first change says nothing.
 // An end where f is zero is the root: the first row is the only one. No sign
-// check at the start (the caller refuses ends of one sign with MismoSigno, and
-// not-a-number ends with NoEsNumero) and no cap: with emp >= 0 (or not a
+// check at the start (the caller refuses ends that are not finite, ends of one
+// sign with MismoSigno, and not-a-number values at the ends with NoEsNumero) and no cap: with emp >= 0 (or not a
 // number) the midpoint stops moving in double precision, so the loop always
 // ends. A negative emp must be refused by the caller.
 std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,

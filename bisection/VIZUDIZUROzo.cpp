@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Creditos.h"
@@ -74,6 +75,8 @@ VIZUDIZUROzo::~VIZUDIZUROzo()
     delete WxMessageDialog16;
     delete WxMessageDialog17;
     delete WxMessageDialog18;
+    delete WxMessageDialog19;
+    delete WxMessageDialog20;
 }
 
 // --- CreateGUIControls ------------------------------------------------------
@@ -102,6 +105,9 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxMessageDialog16 = new CajaMensaje(this, _(L"EMP no puede ser negativo."), _(L"Información"), wxOK);
     WxMessageDialog17 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
     WxMessageDialog18 = new CajaMensaje(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
+    WxMessageDialog19 = new CajaMensaje(this, _(L"X1 y X2 deben ser números finitos."), _(L"Información"),
+                                        wxOK | wxCENTRE);
+    WxMessageDialog20 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
     WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));
@@ -546,17 +552,11 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
 
     Evaluar ev;
     const int cf = RevisaFuncion(ev);
-    const RevisionCampos campos = RevisaCampos(
-        ev, {{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9}, {WxEdit7, WxMessageDialog10}},
-        WxMessageDialog3);
-    if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
-        return;
-
-    const double desde = ValorExpresion(ev, PrimeraLinea(WxEdit5));
-    const double hasta = ValorExpresion(ev, PrimeraLinea(WxEdit6));
-    const double incremento = ValorExpresion(ev, PrimeraLinea(WxEdit7));
-    // An increment that never carries x past Hasta, or a table too long to hold.
-    if (!IncrementoValido(desde, hasta, incremento, WxMessageDialog17, WxMessageDialog18))
+    const CamposTabla campos{{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9},
+                             {WxEdit7, WxMessageDialog10}, WxMessageDialog3,
+                             WxMessageDialog20, WxMessageDialog17, WxMessageDialog18};
+    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos, !WxEdit1->IsEmpty() && cf == 0);
+    if (!peticion)
         return;
 
     WxEdit8->Clear();
@@ -564,10 +564,10 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxEdit10->Clear();
     WxEdit11->Clear();
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
-    const ResultadoTabla r = TabularFuncion(WxGrid2, desde, hasta, incremento, f, {5, 9, 0.0, true});
+    const ResultadoTabla r = TabularFuncion(WxGrid2, *peticion, f, {5, 9, 0.0, true});
     AjustaTabla();
 
-    if (r.hecha && r.filas >= 13)
+    if (r.filas >= 13)
         WxButton6->Enable(true);
     else
     {
@@ -702,6 +702,13 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double xb = ValorExpresion(ev, PrimeraLinea(WxEdit3));
+    // An infinite end has no midpoint to halve towards: its "root" would be inf.
+    if (!std::isfinite(xa) || !std::isfinite(xb))
+    {
+        SenalaCampo(std::isfinite(xa) ? WxEdit3 : WxEdit2);
+        WxMessageDialog19->ShowModal();
+        return;
+    }
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     // No sign change, or an end without a sign, no root to close in on: refused
     // like a failed check, the cleared table and root left as they are.

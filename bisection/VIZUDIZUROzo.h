@@ -80,6 +80,8 @@ private:
     CajaMensaje* WxMessageDialog16;
     CajaMensaje* WxMessageDialog17;
     CajaMensaje* WxMessageDialog18;
+    CajaMensaje* WxMessageDialog19;
+    CajaMensaje* WxMessageDialog20;
 
     wxStaticText* WxStaticText19;
     wxTextCtrl* WxEdit15;

@@ -124,7 +124,7 @@ void GuiaFoco::Tras(wxWindow* control, const std::function<void()>& paso)
         const Fin fin;
         paso();
     }
-    // "Salir" has closed the dialog
+    // a choice made again took no step; "Salir" has closed the dialog
     if (curso.sinPaso || !dialogo->IsShown() || (wxTheApp && wxTheApp->IsScheduledForDestruction(dialogo)))
         return;
 
@@ -142,8 +142,9 @@ void GuiaFoco::Tras(wxWindow* control, const std::function<void()>& paso)
     else if ((datos && primero(datos->despues)) || DaFoco(control) || (datos && primero(datos->sigue)))
         return;
 
-    // Nothing of its own is open (a table missing a row): the next control in
-    // keyboard order, so that the focus never falls out of the dialog.
+    // Nothing the table names is open: the next control in keyboard order, so
+    // that the focus never falls out of the dialog (GTK would drop it, and the
+    // next Tab would start over).
     const wxWindowList& hijos = dialogo->GetChildren();
     std::vector<wxWindow*> orden(hijos.begin(), hijos.end());
     const auto aqui = std::find(orden.begin(), orden.end(), control);

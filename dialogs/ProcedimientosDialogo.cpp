@@ -138,21 +138,20 @@ wxString FormatoEntero(int valor)
 
 // --- tabulation ---------------------------------------------------------------
 
-bool IncrementoAceptable(double desde, double hasta, double incremento, int maxFilas)
-{
-    if (!std::isfinite(desde) || !std::isfinite(hasta) || !std::isfinite(incremento))
-        return false;
-    if (!(incremento > 0.0) || !(desde + incremento > desde))
-        return false;
-    return (hasta - desde) / incremento + 1.0 <= maxFilas;
-}
-
 MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento, int maxFilas)
 {
-    if (std::isnan(incremento) || incremento <= 0.0)
+    if (!std::isfinite(desde) || !std::isfinite(hasta) || !std::isfinite(incremento))
+        return MotivoIncremento::NoFinito;
+    if (incremento <= 0.0)
         return MotivoIncremento::NoPositivo;
-    return IncrementoAceptable(desde, hasta, incremento, maxFilas) ? MotivoIncremento::Aceptable
-                                                                   : MotivoIncremento::DemasiadasFilas;
+    if (!(desde + incremento > desde) || !((hasta - desde) / incremento + 1.0 <= maxFilas))
+        return MotivoIncremento::DemasiadasFilas;
+    return MotivoIncremento::Aceptable;
+}
+
+wxString TextoNoFinitos()
+{
+    return _(L"Desde, Hasta e Incremento deben ser números finitos.");
 }
 
 wxString TextoIncrementoNoPositivo()
@@ -163,6 +162,13 @@ wxString TextoIncrementoNoPositivo()
 wxString TextoDemasiadasFilas(int maxFilas)
 {
     return wxString::Format(_(L"La tabla tendría más de %d filas. Use un incremento mayor."), maxFilas);
+}
+
+std::optional<PeticionTabla> PeticionTabla::Aceptada(double desde, double hasta, double incremento, int maxFilas)
+{
+    if (RevisaIncremento(desde, hasta, incremento, maxFilas) != MotivoIncremento::Aceptable)
+        return std::nullopt;
+    return PeticionTabla(desde, hasta, incremento, maxFilas);
 }
 
 void PreparaTabla(wxGrid* grid)
@@ -193,13 +199,12 @@ void ColoreaCelda(wxGrid* grid, int fila, int col, const wxColour& color)
 }
 }  // namespace
 
-ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,
+ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
                               const std::function<double(double)>& f, const OpcionesTabla& op)
 {
     ResultadoTabla r;
-    if (!IncrementoAceptable(desde, hasta, incremento, op.maxFilas))
-        return r;
-    r.hecha = true;
+    const double desde = peticion.Desde(), hasta = peticion.Hasta(), incremento = peticion.Incremento();
+    const int maxFilas = peticion.MaxFilas();
 
     // The values first: the grid then grows once to the rows they need instead of
     // one notified insert per row past the 14th.
@@ -210,7 +215,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
     };
     std::vector<Punto> puntos;
     const double estimadas =
-        std::clamp((hasta - desde) / incremento + 2.0, 1.0, static_cast<double>(std::max(op.maxFilas, 1)));
+        std::clamp((hasta - desde) / incremento + 2.0, 1.0, static_cast<double>(std::max(maxFilas, 1)));
     puntos.reserve(static_cast<size_t>(estimadas));
     double x = desde;
     for (;;)
@@ -218,7 +223,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double i
         puntos.push_back({x, f(x)});
         const double siguiente = x + incremento;
         // Near a power of two the sum can stop moving x even though the first step moved it.
-        if (!(siguiente > x) || puntos.size() >= static_cast<size_t>(op.maxFilas))
+        if (!(siguiente > x) || puntos.size() >= static_cast<size_t>(maxFilas))
             break;
         x = siguiente;
         if (!(x <= hasta + op.tolerancia))
@@ -846,28 +851,48 @@ CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxStrin
 {
 }
 
+namespace
+{
+// The window manager draws a box's caption in its title bar beside the icon and
+// three buttons, and cuts it ("Inf...ón") when a short message leaves the box
+// narrow. Openbox's default theme needs 195 pixels for "Información", 78 wide
+// in the box's font, 17 high: the caption, in bold, and seven lines' height
+// for the rest of the bar.
+gboolean AnchoParaElTitulo(GSignalInvocationHint*, guint, const GValue* valores, gpointer)
+{
+    GObject* objeto = static_cast<GObject*>(g_value_get_object(&valores[0]));
+    if (!GTK_IS_MESSAGE_DIALOG(objeto))
+        return TRUE;
+    GtkWidget* caja = GTK_WIDGET(objeto);
+    const gchar* titulo = gtk_window_get_title(GTK_WINDOW(caja));
+    if (!titulo || !*titulo)
+        return TRUE;
+    PangoLayout* texto = gtk_widget_create_pango_layout(caja, titulo);
+    PangoAttrList* negrita = pango_attr_list_new();
+    pango_attr_list_insert(negrita, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    pango_layout_set_attributes(texto, negrita);
+    pango_attr_list_unref(negrita);
+    int ancho = 0, alto = 0;
+    pango_layout_get_pixel_size(texto, &ancho, &alto);
+    g_object_unref(texto);
+    gint pedido = -1;
+    gtk_widget_get_size_request(caja, &pedido, nullptr);
+    const int necesario = ancho + 7 * alto;
+    if (pedido < necesario)
+        gtk_widget_set_size_request(caja, necesario, -1);
+    return TRUE;
+}
+}  // namespace
+
 int CajaMensaje::ShowModal()
 {
     CajaMostrada(this);
+    // The box is the toolkit's own, made in ShowModal: it is widened as GTK shows it.
+    static const gulong gancho =
+        g_signal_add_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), 0, AnchoParaElTitulo, nullptr, nullptr);
+    (void)gancho;
     wxMessageDialog caja(padre, mensaje, titulo, estilo);
     return caja.ShowModal();
-}
-
-bool IncrementoValido(double desde, double hasta, double incremento, CajaMensaje* noPositivo,
-                      CajaMensaje* demasiadas, int maxFilas)
-{
-    switch (RevisaIncremento(desde, hasta, incremento, maxFilas))
-    {
-    case MotivoIncremento::Aceptable:
-        return true;
-    case MotivoIncremento::NoPositivo:
-        noPositivo->ShowModal();
-        return false;
-    case MotivoIncremento::DemasiadasFilas:
-        demasiadas->ShowModal();
-        return false;
-    }
-    return false;
 }
 
 // --- required fields -------------------------------------------------------------
@@ -898,3 +923,64 @@ RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> c
     return r;
 }
 
+
+// --- the three fields of a tabulation ------------------------------------------------
+
+RevisionCampos RevisaCamposTabla(Evaluar& ev, const CamposTabla& campos)
+{
+    return RevisaCampos(ev, {campos.desde, campos.hasta, campos.incremento}, campos.sintaxis);
+}
+
+std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& campos)
+{
+    const double desde = ValorExpresion(ev, PrimeraLinea(campos.desde.campo));
+    const double hasta = ValorExpresion(ev, PrimeraLinea(campos.hasta.campo));
+    double incremento = 0.0;
+    if (campos.leeIncremento)
+    {
+        const std::optional<double> leido = campos.leeIncremento(desde, hasta);
+        if (!leido)
+            return std::nullopt;
+        incremento = *leido;
+    }
+    else
+        incremento = ValorExpresion(ev, PrimeraLinea(campos.incremento.campo));
+
+    const MotivoIncremento motivo = RevisaIncremento(desde, hasta, incremento, campos.maxFilas);
+    CajaMensaje* caja = nullptr;
+    // the field each box is about, which takes the focus after it
+    wxTextCtrl* campo = campos.incremento.campo;
+    if (motivo == MotivoIncremento::NoFinito)
+    {
+        caja = campos.noFinito;
+        if (!std::isfinite(desde))
+            campo = campos.desde.campo;
+        else if (!std::isfinite(hasta))
+            campo = campos.hasta.campo;
+    }
+    else if (campos.intervalo && !(hasta > desde))
+    {
+        // the program's own box, which names its own field
+        caja = campos.intervalo;
+        campo = nullptr;
+    }
+    else if (motivo == MotivoIncremento::NoPositivo)
+        caja = campos.noPositivo;
+    else if (motivo == MotivoIncremento::DemasiadasFilas)
+        caja = campos.demasiadas;
+    if (caja)
+    {
+        if (campo)
+            SenalaCampo(campo);
+        caja->ShowModal();
+        return std::nullopt;
+    }
+    return PeticionTabla::Aceptada(desde, hasta, incremento, campos.maxFilas);
+}
+
+std::optional<PeticionTabla> LeeTabla(Evaluar& ev, const CamposTabla& campos, bool previasValidas)
+{
+    if (!RevisaCamposTabla(ev, campos).Validos() || !previasValidas)
+        return std::nullopt;
+    return LeeCamposTabla(ev, campos);
+}

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,45 +80,60 @@ struct OpcionesTabla
     int decimalesValor;        // 9 or 7
     double tolerancia;         // 1e-07, or 0.0 for the plain x <= Hasta test
     bool marcaNoFinitos;       // true: NaN and infinities written "Error"
-    int maxFilas = kMaxFilasTabla;
 };
 
 struct ResultadoTabla
 {
-    bool hecha = false;        // false: the increment was refused, nothing written
     int filas = 0;             // values written
     int filasError = 0;        // rows written "Error"
 };
 
-// True when Desde, Hasta and Incremento are finite, the increment moves x
-// forward and the table has at most maxFilas rows ((Hasta - Desde) / Incremento + 1).
-bool IncrementoAceptable(double desde, double hasta, double incremento,
-                         int maxFilas = kMaxFilasTabla);
-
-// Why a tabulation's increment is refused, each reason with its own text.
+// Why a tabulation is refused, each reason with its own box.
 enum class MotivoIncremento
 {
     Aceptable,
-    NoPositivo,        // 0, negative or not a number
-    DemasiadasFilas    // more rows than the table takes, an interval without end, or a step too small to move x
+    NoFinito,          // Desde, Hasta or Incremento infinite or not a number
+    NoPositivo,        // an increment of 0 or below
+    DemasiadasFilas    // more rows than the table takes ((Hasta - Desde) / Incremento + 1), or a step too small to move x
 };
 MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento,
                                   int maxFilas = kMaxFilasTabla);
 
+// "Desde, Hasta e Incremento deben ser números finitos."
+wxString TextoNoFinitos();
 // "El incremento debe ser mayor que 0."
 wxString TextoIncrementoNoPositivo();
 // "La tabla tendría más de <maxFilas> filas. Use un incremento mayor."
 wxString TextoDemasiadasFilas(int maxFilas = kMaxFilasTabla);
 
+// A tabulation that RevisaIncremento accepted, the only kind TabularFuncion takes.
+class PeticionTabla
+{
+public:
+    // The request, or none when RevisaIncremento refuses it.
+    static std::optional<PeticionTabla> Aceptada(double desde, double hasta, double incremento,
+                                                 int maxFilas = kMaxFilasTabla);
+    double Desde() const { return desde; }
+    double Hasta() const { return hasta; }
+    double Incremento() const { return incremento; }
+    int MaxFilas() const { return maxFilas; }
+
+private:
+    PeticionTabla(double desde, double hasta, double incremento, int maxFilas)
+        : desde(desde), hasta(hasta), incremento(incremento), maxFilas(maxFilas)
+    {
+    }
+    double desde, hasta, incremento;
+    int maxFilas;
+};
+
 // Trims the grid back to 14 rows (deleting from row 11), makes the value column
 // of those rows black and titles the columns "x" and "f(x)".
 void PreparaTabla(wxGrid* grid);
 
-// Checks the increment (IncrementoAceptable), then PreparaTabla and one row per
-// value while x <= Hasta + tolerancia.
-// The caller empties the grid (ClearGrid) where its handler says, and shows
-// its own box when the result is not `hecha`.
-ResultadoTabla TabularFuncion(wxGrid* grid, double desde, double hasta, double incremento,
+// PreparaTabla, then one row per value while x <= Hasta + tolerancia.
+// The caller empties the grid (ClearGrid) where its handler says.
+ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
                               const std::function<double(double)>& f, const OpcionesTabla& op);
 
 // --- one-line fields ------------------------------------------------------------
@@ -263,14 +279,11 @@ void OrdenTeclado(std::initializer_list<wxWindow*> orden);
 
 class CajaMensaje;
 
-// RevisaIncremento, showing the box of the reason when the increment is refused
-// (noPositivo, or demasiadas for a table beyond maxFilas rows); true when accepted.
-bool IncrementoValido(double desde, double hasta, double incremento, CajaMensaje* noPositivo,
-                      CajaMensaje* demasiadas, int maxFilas = kMaxFilasTabla);
-
 // A box created once with the dialog and shown when needed. The toolkit refuses a
 // parent that is not shown yet, so the real box is built, with its parent, at
 // each ShowModal.
+// GTK's box is kept, but made at least as wide as its caption needs in a
+// window manager's title bar.
 class CajaMensaje
 {
 public:
@@ -308,5 +321,47 @@ struct RevisionCampos
 // siError, when given, is shown once if a check failed.
 RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> campos,
                             CajaMensaje* siError);
+
+// --- the three fields of a tabulation ------------------------------------------------
+
+// Desde, Hasta and Incremento as one program reads them, with its boxes.
+struct CamposTabla
+{
+    CamposTabla(const CampoRequerido& desde, const CampoRequerido& hasta, const CampoRequerido& incremento,
+                CajaMensaje* sintaxis, CajaMensaje* noFinito, CajaMensaje* noPositivo, CajaMensaje* demasiadas,
+                int maxFilas = kMaxFilasTabla)
+        : desde(desde), hasta(hasta), incremento(incremento), sintaxis(sintaxis), noFinito(noFinito),
+          noPositivo(noPositivo), demasiadas(demasiadas), maxFilas(maxFilas)
+    {
+    }
+
+    CampoRequerido desde;
+    CampoRequerido hasta;
+    CampoRequerido incremento;   // or the field the increment comes from (leeIncremento)
+    CajaMensaje* sintaxis;       // once, for a syntax fault in any of the three
+    CajaMensaje* noFinito;       // a value infinite or not a number
+    CajaMensaje* noPositivo;     // an increment of 0 or below
+    CajaMensaje* demasiadas;     // more rows than maxFilas
+    int maxFilas;
+    // Hasta not past Desde, where the program refuses it (after noFinito, before noPositivo).
+    CajaMensaje* intervalo = nullptr;
+    // Where the program reads the increment its own way (from another field, or
+    // writing what follows from it beside it): the increment from Desde and Hasta,
+    // or none once it has shown its own box.
+    std::function<std::optional<double>(double desde, double hasta)> leeIncremento;
+};
+
+// The fields' own checks, in their order: each empty one shows its box, then the
+// syntax box once.
+RevisionCampos RevisaCamposTabla(Evaluar& ev, const CamposTabla& campos);
+
+// Once the fields passed: their values, then the refusals in this order, each
+// with its box: noFinito, intervalo, noPositivo, demasiadas. The request when
+// none applies.
+std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& campos);
+
+// Both, the values read only when the fields and the program's own earlier
+// checks (previasValidas) passed.
+std::optional<PeticionTabla> LeeTabla(Evaluar& ev, const CamposTabla& campos, bool previasValidas = true);
 
 #endif

@@ -127,6 +127,7 @@ PolidifDlg::~PolidifDlg()
     delete WxMessageDialog11;
     delete WxMessageDialog12;
     delete WxMessageDialog13;
+    delete WxMessageDialog14;
 }
 
 // --- CreateGUIControls -------------------------------------------------------------
@@ -156,6 +157,7 @@ void PolidifDlg::CreateGUIControls()
                                         wxOK | wxCENTRE);
     WxMessageDialog12 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
     WxMessageDialog13 = new CajaMensaje(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
+    WxMessageDialog14 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     WxStaticText11 = new wxStaticText(this, ID_WXSTATICTEXT11, _(L"Error en:"), wxPoint(572, 356),
                                       wxDefaultSize, 0, _(L"WxStaticText11"));
@@ -607,6 +609,8 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
+    // the cells a list of faulty cells names are empty now
+    VaciaListaCeldas(WxEdit8, WxStaticText11);
     // back to the sample's widths, the emblem and the fit table's room back
     AjustaPuntos();
     AjustaGrid(WxGrid2);
@@ -637,6 +641,7 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla);
     WxButton1->Enable(true);
     WxChoice1->Enable(false);
+    VaciaListaCeldas(WxEdit8, WxStaticText11);
     TitulosPuntos();
     AjustaPuntos();
     AjustaDialogo(this);
@@ -694,6 +699,8 @@ void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (columnas > 2)
         WxGrid1->DeleteCols(2, columnas - 2);
     AjustaColumnas({{WxGrid1, {0, 1}}, {WxGrid3, {0}}}, kDecimalesTabla);
+    // the cells a list of faulty cells names are gone or empty
+    VaciaListaCeldas(WxEdit8, WxStaticText11);
     AjustaPuntos();
     AjustaDialogo(this);
 }
@@ -803,24 +810,18 @@ void PolidifDlg::MuestraPolinomio()
 
 void PolidifDlg::TabulaPolinomio(Evaluar& ev, const std::vector<double>& P)
 {
-    const RevisionCampos campos = RevisaCampos(
-        ev, {{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6}, {WxEdit6, WxMessageDialog5}},
-        WxMessageDialog11);
-    if (!campos.Validos())
-        return;
-
-    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit5));
-    const double h = ValorExpresion(ev, PrimeraLinea(WxEdit6));
-    // An increment that never reaches Hasta, or a table beyond any use, is refused.
-    if (!IncrementoValido(a, b, h, WxMessageDialog12, WxMessageDialog13, kMaxFilasTabla))
+    const CamposTabla campos{{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6},
+                             {WxEdit6, WxMessageDialog5}, WxMessageDialog11,
+                             WxMessageDialog14, WxMessageDialog12, WxMessageDialog13};
+    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos);
+    if (!peticion)
         return;
     OpcionesTabla opciones;
     opciones.decimalesX = kDecimalesX;
     opciones.decimalesValor = kDecimalesTabla;
     opciones.tolerancia = kToleranciaFin;
     opciones.marcaNoFinitos = false;
-    TabularFuncion(WxGrid4, a, b, h, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
+    TabularFuncion(WxGrid4, *peticion, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
 }
 
 void PolidifDlg::CierraPolinomio()

@@ -71,6 +71,7 @@ private:
     CajaMensaje* WxMessageDialog11;
     CajaMensaje* WxMessageDialog12;
     CajaMensaje* WxMessageDialog13;
+    CajaMensaje* WxMessageDialog14;
 
     wxStaticText* WxStaticText11;
     wxTextCtrl* WxEdit8;

@@ -148,8 +148,3 @@ bool HayBrecha(double a, int n, double h, double b)
     const double d = std::fabs(a + n * h - b);
     return !(d <= kToleranciaBrecha);
 }
-
-bool IntervaloTabulable(double a, double b, double h)
-{
-    return std::isfinite(a) && std::isfinite(b) && b > a && !(std::isinf(h) && h > 0.0);
-}

@@ -79,9 +79,4 @@ MotivoN RevisaNDecimal(const std::string& texto);
 // |a + n h - b| is above the tolerance, or not a number.
 bool HayBrecha(double a, int n, double h, double b);
 
-// Desde and Hasta finite with Hasta past Desde, and a step that is not
-// infinite (it would leave the interval at once): a table can run from a to b.
-// Whether the step is positive and small enough is the increment's own check.
-bool IntervaloTabulable(double a, double b, double h);
-
 #endif

@@ -1,6 +1,7 @@
 #include "SumareaDlg.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <wx/icon.h>
@@ -81,6 +82,7 @@ SumareaDlg::~SumareaDlg()
     delete WxMessageDialog13;
     delete WxMessageDialog14;
     delete WxMessageDialog15;
+    delete WxMessageDialog16;
 }
 
 // --- CreateGUIControls ------------------------------------------------------------------
@@ -113,6 +115,7 @@ void SumareaDlg::CreateGUIControls()
     WxMessageDialog14 = new CajaMensaje(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
     WxMessageDialog15 =
         new CajaMensaje(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
+    WxMessageDialog16 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteCursiva();
 
@@ -449,18 +452,14 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxGrid1->ClearGrid();
 
     Evaluar ev;
-    const RevisionCampos campos = RevisaCampos(
-        ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}, {WxEdit4, WxMessageDialog7}},
-        WxMessageDialog9);
+    const std::optional<PeticionTabla> peticion = LeeTabla(ev, CamposDeTabla(ev, false));
 
-    if (campos.Validos())
+    if (peticion)
     {
         WxGrid1->ClearGrid();
-        const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-        const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
-        WxEdit8->Clear();
-        const double h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-        MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
+        const double a = peticion->Desde();
+        const double b = peticion->Hasta();
+        const double h = peticion->Incremento();
         const std::optional<int> n = LeeN(TextoPlano(WxEdit8->GetValue()));
 
         if (PasoAdmitido(a, b, h, n, true))
@@ -615,12 +614,8 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     Evaluar ev;
     const bool funcionValida = CompruebaFuncion(ev);
-    // In n mode n is read as a plain number, not an expression.
-    const CampoRequerido anchura = modoN ? CampoRequerido{WxEdit8, WxMessageDialog8, false}
-                                         : CampoRequerido{WxEdit4, WxMessageDialog7};
-    const RevisionCampos campos =
-        RevisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}, anchura}, WxMessageDialog9);
-    if (!funcionValida || !campos.Validos())
+    const CamposTabla campos = CamposDeTabla(ev, modoN);
+    if (!RevisaCamposTabla(ev, campos).Validos() || !funcionValida)
     {
         AjustaTabla();
         return;
@@ -631,28 +626,13 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     PreparaTabla(WxGrid1);
     AjustaTabla();   // the trimmed table, empty, should the step be refused
 
-    const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-    const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
-    double h = 0.0;
-    std::optional<int> n;
-    if (!modoN)
-    {
-        h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-        MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
-        n = LeeN(TextoPlano(WxEdit8->GetValue()));
-    }
-    else
-    {
-        const std::string textoN = TextoPlano(WxEdit8->GetValue());
-        if (CajaMensaje* rechazo = CajaDeN(RevisaNDecimal(textoN)))
-        {
-            rechazo->ShowModal();
-            return;
-        }
-        n = LeeN(textoN);
-        h = (b - a) / LeeDecimal(textoN);
-        MuestraTexto(WxEdit4, FormatoNumero(h, 4));
-    }
+    const std::optional<PeticionTabla> peticion = LeeCamposTabla(ev, campos);
+    if (!peticion)
+        return;
+    const double a = peticion->Desde();
+    const double b = peticion->Hasta();
+    const double h = peticion->Incremento();
+    const std::optional<int> n = LeeN(TextoPlano(WxEdit8->GetValue()));
 
     // a gap shows no box in n mode
     if (!PasoAdmitido(a, b, h, n, !modoN))
@@ -662,16 +642,9 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         return;
     }
 
-    // n sub-intervals, up to the largest n accepted, take n + 1 rows.
-    const OpcionesTabla opciones{5, 9, 1e-07, true, kMaxSubintervalos + 1};
-    const ResultadoTabla tabla =
-        TabularFuncion(WxGrid1, a, b, h, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
+    const OpcionesTabla opciones{5, 9, 1e-07, true};
+    const ResultadoTabla tabla = TabularFuncion(WxGrid1, *peticion, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
     AjustaTabla();
-    if (!tabla.hecha)
-    {
-        WxMessageDialog4->ShowModal();
-        return;
-    }
     if (tabla.filasError != 0)
     {
         WxMessageDialog5->ShowModal();
@@ -865,16 +838,40 @@ CajaMensaje* SumareaDlg::CajaDeN(MotivoN motivo) const
     return nullptr;
 }
 
+CamposTabla SumareaDlg::CamposDeTabla(Evaluar& ev, bool modoN)
+{
+    // In n mode n is read as a plain number, not an expression.
+    const CampoRequerido paso =
+        modoN ? CampoRequerido{WxEdit8, WxMessageDialog8, false} : CampoRequerido{WxEdit4, WxMessageDialog7};
+    // n sub-intervals, up to the largest n accepted, take n + 1 rows.
+    CamposTabla campos{{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}, paso, WxMessageDialog9,
+                       WxMessageDialog16, WxMessageDialog10, WxMessageDialog11, kMaxSubintervalos + 1};
+    campos.intervalo = WxMessageDialog4;
+    if (modoN)
+        campos.leeIncremento = [this](double a, double b) -> std::optional<double> {
+            const std::string textoN = TextoPlano(WxEdit8->GetValue());
+            if (CajaMensaje* rechazo = CajaDeN(RevisaNDecimal(textoN)))
+            {
+                rechazo->ShowModal();
+                return std::nullopt;
+            }
+            const double h = (b - a) / LeeDecimal(textoN);
+            MuestraTexto(WxEdit4, FormatoNumero(h, 4));
+            return h;
+        };
+    else
+        // n is shown as derived, also for a step refused after it
+        campos.leeIncremento = [this, &ev](double a, double b) -> std::optional<double> {
+            const double h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
+            WxEdit8->Clear();
+            MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
+            return h;
+        };
+    return campos;
+}
+
 bool SumareaDlg::PasoAdmitido(double a, double b, double h, std::optional<int> n, bool avisaBrecha)
 {
-    if (!IntervaloTabulable(a, b, h))
-    {
-        WxMessageDialog4->ShowModal();
-        return false;
-    }
-    // n + 1 rows, up to the largest n
-    if (!IncrementoValido(a, b, h, WxMessageDialog10, WxMessageDialog11, kMaxSubintervalos + 1))
-        return false;
     // An n of 0 (a step longer than twice the interval) misses Hasta like any gap.
     if (!n || HayBrecha(a, *n, h, b))
     {

@@ -16,6 +16,8 @@
 
 class CajaMensaje;
 class Evaluar;
+struct CampoRequerido;
+struct CamposTabla;
 
 #undef SumareaDlg_STYLE
 #define SumareaDlg_STYLE (wxCAPTION | wxSYSTEM_MENU | wxDIALOG_NO_PARENT | wxMINIMIZE_BOX | wxCLOSE_BOX)
@@ -62,6 +64,7 @@ private:
     CajaMensaje* WxMessageDialog13;
     CajaMensaje* WxMessageDialog14;
     CajaMensaje* WxMessageDialog15;
+    CajaMensaje* WxMessageDialog16;
 
     wxTextCtrl* WxEdit20;
     wxStaticText* WxStaticText21;
@@ -210,9 +213,13 @@ private:
     void AplicaRegla(Regla regla);
     // The box that says why an n is refused; none for an n admitted.
     CajaMensaje* CajaDeN(MotivoN motivo) const;
-    // The derived step's refusals, each showing its box: bounds no table runs
-    // between, the increment, then the gap (its box only when avisaBrecha).
-    // True when the table can be made.
+    // Desde, Hasta and the field of the step with the boxes of this dialog, Hasta
+    // not past Desde refused with box 4. The step is Incremento, n written from
+    // it; in the n mode it comes from n (refused with n's boxes) and is written
+    // into Incremento.
+    CamposTabla CamposDeTabla(Evaluar& ev, bool modoN);
+    // The gap between a + n h and b: box 4 when avisaBrecha. True when the
+    // table can be made.
     bool PasoAdmitido(double a, double b, double h, std::optional<int> n, bool avisaBrecha);
 
     wxSize clienteInicial;     // the client size the dialog opens with

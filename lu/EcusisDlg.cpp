@@ -428,6 +428,7 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     // The values go anyway: emptied first, a long one does not size a column for good.
     LimpiaGrids();
+    VaciaListaCeldas(WxEdit1, WxStaticText26);
     AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
                    kDecimalesMuestra);
@@ -466,6 +467,8 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     for (int j = 0; j < n; ++j)
         columnas.push_back(j);
     LimpiaGrids();
+    // "Calcular" at order 2 after "Orden" may have listed cells emptied here
+    VaciaListaCeldas(WxEdit1, WxStaticText26);
     AjustaColumnas({{WxGrid1, columnas}, {WxGrid2, columnas}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
                    kDecimalesMuestra, [this] { Acomoda(); });

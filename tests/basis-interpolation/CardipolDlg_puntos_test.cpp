@@ -193,3 +193,18 @@ TEST_F(NumeroDePuntos, EstadosTrasNuevosDatos)
 }
 
 } // namespace
+
+// A list of faulty cells goes with the cells it names: the decimal choice,
+// still open after "Mas puntos", lists the emptied table; choosing the number
+// of points empties those cells anew and takes the list with them.
+TEST_F(NumeroDePuntos, ListaDeCeldasSeVaConSusCeldas)
+{
+    Calcula({{"1", "1"}, {"2", "4"}});
+    Pulsa(dlg, "WxButton1");
+    EligeOpcion(dlg, "WxChoice2", 1);
+    ASSERT_EQ(Texto(dlg, "WxEdit7"), wxString("(1,1) (2,1) (1,2) (2,2) "));
+    EligeOpcion(dlg, "WxChoice1", 1);
+    EXPECT_EQ(Texto(dlg, "WxEdit7"), wxString());
+    EXPECT_FALSE(Habilitado(dlg, "WxEdit7"));
+    EXPECT_FALSE(Habilitado(dlg, "WxStaticText11"));
+}

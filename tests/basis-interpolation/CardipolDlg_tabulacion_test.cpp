@@ -177,10 +177,12 @@ const CasoRechazo kRechazos[] = {
     {"incremento que no mueve", "10^20", "10^20+100", "1", {CajaDemasiadasFilas()}},
     // more than 100,000 rows
     {"demasiadas filas", "0", "1", "1/1000000", {CajaDemasiadasFilas()}},
-    // a Hasta that is not finite: rows without end
-    {"hasta infinito", "0", "1/0", "1", {CajaDemasiadasFilas()}},
-    // an increment that is not a number is no step forward
-    {"incremento no numerico", "0", "1", "sqr(-1)", {CajaIncrementoNoPositivo()}},
+    // a value that is not a finite number, in any of the three fields, says so
+    {"hasta infinito", "0", "1/0", "1", {CajaNoFinitos()}},
+    {"incremento no numerico", "0", "1", "sqr(-1)", {CajaNoFinitos()}},
+    {"incremento infinito", "0", "1", "1/0", {CajaNoFinitos()}},
+    {"desde no numerico", "0/0", "1", "0.5", {CajaNoFinitos()}},
+    {"incremento menos infinito", "0", "1", "-1/0", {CajaNoFinitos()}},
     // Desde above Hasta takes one row, but not with a negative increment
     {"desde mayor y negativo", "3", "1", "-1", {CajaIncrementoNoPositivo()}},
     // an empty Desde keeps its own box and stops before the increment is read

@@ -22,6 +22,10 @@ inline Caja CajaDemasiadasFilas()
 {
     return {U("La tabla tendría más de 100000 filas. Use un incremento mayor."), U("Información"), wxOK};
 }
+inline Caja CajaNoFinitos()
+{
+    return {U("Desde, Hasta e Incremento deben ser números finitos."), U("Información"), wxOK};
+}
 inline Caja CajaSintaxis() { return {U("Error de Sintaxis en los parámetros"), U("Error"), wxOK | wxCENTRE}; }
 inline Caja CajaValorX() { return {U("Inserte un valor para x"), U("Información"), wxOK}; }
 

@@ -57,6 +57,8 @@ inline wxString Caja15() { return U("f(X1) o f(X2) no es un número. Elija otro 
 inline wxString Caja16() { return U("EMP no puede ser negativo."); }
 inline wxString Caja17() { return U("El incremento debe ser mayor que 0."); }
 inline wxString Caja18() { return U("La tabla tendría más de 100000 filas. Use un incremento mayor."); }
+inline wxString Caja19() { return U("X1 y X2 deben ser números finitos."); }
+inline wxString Caja20() { return U("Desde, Hasta e Incremento deben ser números finitos."); }
 
 // Checks the caption and the style of every recorded box against the
 // dialog's own list: "Error" or "Información", an OK button, centred or not.
@@ -78,6 +80,7 @@ inline void CajasComoSeCrearon(const std::vector<Caja>& registradas)
         {Caja13(), "Información", true},  {Caja14(), "Información", true},
         {Caja15(), "Información", true},  {Caja16(), "Información", false},
         {Caja17(), "Información", false}, {Caja18(), "Información", false},
+        {Caja19(), "Información", true},  {Caja20(), "Información", false},
     };
     for (const Caja& c : registradas)
     {

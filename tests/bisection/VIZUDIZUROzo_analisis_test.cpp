@@ -68,7 +68,13 @@ TEST_F(Analisis, TabularRefusesFaultyFieldsAndIncrements)
         {"increment 0", "x", "0", "1", "0", {Caja17()}, false},
         {"increment negative", "x", "0", "1", "-0.5", {Caja17()}, false},
         {"increment too small", "x", "1", "2", "1/10^20", {Caja18()}, false},
-        {"increment not a number", "x", "0", "1", "0/0", {Caja17()}, false},
+        // a value that is not a finite number, in any of the three fields
+        {"increment not a number", "x", "0", "1", "0/0", {Caja20()}, false},
+        {"increment 1/0", "x", "0", "1", "1/0", {Caja20()}, false},
+        {"Desde 0/0", "x", "0/0", "1", "0.5", {Caja20()}, false},
+        {"Hasta 10^400", "x", "0", "10^400", "1", {Caja20()}, false},
+        // an empty function comes first; the values are not read then
+        {"f empty, increment 1/0", "", "0", "1", "1/0", {Caja4()}, false},
         // more rows than a table may have
         {"too many rows", "x", "0", "1000000", "1", {Caja18()}, false},
     };

@@ -35,6 +35,7 @@ public:
     void Intervalo() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "0"}, {"WxEdit3", "2"}, {"WxEdit4", "0.001"}}); }
     void SinX1() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit3", "2"}, {"WxEdit4", "0.001"}}); }
     void EmpNegativo() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "0"}, {"WxEdit3", "2"}, {"WxEdit4", "-1"}}); }
+    void X2Infinito() { Llena({{"WxEdit1", "x"}, {"WxEdit2", "0-1"}, {"WxEdit3", "10^400"}, {"WxEdit4", "0"}}); }
     // X1 miswritten and EMP empty: EMP's box comes first
     void X1MalSinEmp() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "1+"}, {"WxEdit3", "2"}}); }
     void Larga()
@@ -51,6 +52,11 @@ public:
     {
         Panel();
         Llena({{"WxEdit1", "x"}, {"WxEdit5", "-1"}, {"WxEdit6", "1"}, {"WxEdit7", "0"}});
+    }
+    void HastaInfinito()
+    {
+        Panel();
+        Llena({{"WxEdit1", "x"}, {"WxEdit5", "-1"}, {"WxEdit6", "10^400"}, {"WxEdit7", "1"}});
     }
     void Tabulado() { Tabula("x", "-1", "1", "0.1"); }
 };
@@ -75,6 +81,8 @@ const Caso kCasos[] = {
     {"Calcular", &Foco::Intervalo, "WxButton1", "WxButton1"},
     {"Calcular sin X1", &Foco::SinX1, "WxButton1", "WxEdit2", {Caja5()}},
     {"Calcular con EMP negativo", &Foco::EmpNegativo, "WxButton1", "WxEdit4", {Caja16()}},
+    // an end that is no finite number: that end
+    {"Calcular con X2 infinito", &Foco::X2Infinito, "WxButton1", "WxEdit3", {U("X1 y X2 deben ser números finitos.")}},
     // two boxes: the first one's field
     {"Calcular con X1 mal y sin EMP", &Foco::X1MalSinEmp, "WxButton1", "WxEdit4", {Caja7(), Caja3()}},
     // a table long enough for the search: on to "Buscar Raices"
@@ -82,6 +90,9 @@ const Caso kCasos[] = {
     // too short to search: "Tabular" keeps it
     {"Tabular corta", &Foco::Corta, "WxButton2", "WxButton2"},
     {"Tabular con incremento 0", &Foco::IncrementoCero, "WxButton2", "WxEdit7", {Caja17()}},
+    // the shared reader names the field that is no finite number
+    {"Tabular con Hasta infinito", &Foco::HastaInfinito, "WxButton2", "WxEdit6",
+     {U("Desde, Hasta e Incremento deben ser números finitos.")}},
     // the brackets are stepped through next
     {"Buscar Raices", &Foco::Tabulado, "WxButton6", "WxSpinButton1"},
     {"Analizar raices", &Foco::Nada, "WxButton4", "WxEdit5"},

@@ -107,6 +107,15 @@ TEST_F(Signo, FailedChecksComeFirst)
         {"log at X2", "log(x)+5", "1", "-1", "0.001", {Caja15()}},
         // an infinite end counts by its sign: +inf and 0.5
         {"1/x on [0, 2]", "1/x", "0", "2", "0.001", {Caja14()}},
+        // an end that is itself not a finite number: its own box, before f is looked at
+        {"X2 10^400", "x", "0-1", "10^400", "0", {Caja19()}},
+        {"X1 -1/0", "x", "-1/0", "1", "0.001", {Caja19()}},
+        {"X1 0/0, f not a number there too", "x", "0/0", "1", "0.001", {Caja19()}},
+        {"X2 0/0 with f of one sign", "x^2+1", "1", "0/0", "0.001", {Caja19()}},
+        // the field checks first: an infinite end is not read then
+        {"X2 10^400, EMP empty", "x", "0", "10^400", "", {Caja7()}},
+        {"X2 10^400, EMP negative", "x", "0", "10^400", "-1", {Caja16()}},
+        {"X2 10^400, X1 faulty", "x", "1+", "10^400", "0.001", {Caja3()}},
     };
     for (const CasoOrden& c : casos)
     {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -34,7 +35,9 @@ protected:
                           std::function<double(double)> f = [](double x) { return x; })
     {
         grid->ClearGrid();
-        return TabularFuncion(grid, desde, hasta, inc, f, op);
+        const std::optional<PeticionTabla> p = PeticionTabla::Aceptada(desde, hasta, inc);
+        EXPECT_TRUE(p) << desde << " " << hasta << " " << inc;
+        return p ? TabularFuncion(grid, *p, f, op) : ResultadoTabla{};
     }
     wxDialog* dlg = nullptr;
     wxGrid* grid = nullptr;
@@ -62,7 +65,6 @@ TEST_F(Tabla, RowsWritten)
     {
         SCOPED_TRACE(c.nota);
         const ResultadoTabla r = Tabula(c.desde, c.hasta, c.inc, *c.op);
-        EXPECT_TRUE(r.hecha);
         EXPECT_EQ(r.filas, c.filas);
         EXPECT_EQ(grid->GetNumberRows(), std::max(14, c.filas));
         EXPECT_EQ(Celda(grid, c.filas - 1, 0).IsEmpty(), false);
@@ -152,42 +154,12 @@ TEST_F(Tabla, ColoursPastTheFourteenthRow)
     }
 }
 
-struct CasoRechazo
-{
-    double desde, hasta, inc;
-    const char* nota;
-};
-
-const CasoRechazo kRechazos[] = {
-    {0, 1, 0, "no increment"},
-    {0, 1, -0.1, "negative increment"},
-    {1e17, 2e17, 1, "too small to move x"},
-    {0, 100000, 1, "100,001 rows"},
-    {0, 1, std::numeric_limits<double>::quiet_NaN(), "increment not a number"},
-    {0, INFINITY, 1, "Hasta infinite"},
-    {-INFINITY, 0, 1, "Desde infinite"},
-};
-
-TEST_F(Tabla, RefusedIncrementsWriteNothing)
-{
-    for (const CasoRechazo& c : kRechazos)
-    {
-        SCOPED_TRACE(c.nota);
-        const ResultadoTabla r = Tabula(c.desde, c.hasta, c.inc, kTolerancia);
-        EXPECT_FALSE(r.hecha);
-        EXPECT_EQ(r.filas, 0);
-        EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());
-        EXPECT_EQ(grid->GetNumberRows(), 14);
-    }
-}
-
 // Past a power of two the sum stops moving x although the first step moved it:
 // the table ends there instead of looping.
 TEST_F(Tabla, EndsWhereTheSumStopsMovingX)
 {
     const double desde = std::nextafter(1.0, 0.0);
     const ResultadoTabla r = Tabula(desde, 1.0 + 1e-12, 1e-16, kMarcaError);
-    EXPECT_TRUE(r.hecha);
     EXPECT_EQ(r.filas, 2);
 }
 
@@ -271,19 +243,29 @@ TEST(Incremento, EachRefusalHasItsReason)
         {2, 1, 0.5, kMaxFilasTabla, MotivoIncremento::Aceptable, "Desde above Hasta: one row"},
         {0, 1, 0, kMaxFilasTabla, MotivoIncremento::NoPositivo, "zero"},
         {0, 1, -0.1, kMaxFilasTabla, MotivoIncremento::NoPositivo, "negative"},
-        {0, 1, nan, kMaxFilasTabla, MotivoIncremento::NoPositivo, "not a number"},
+        {0, 1, nan, kMaxFilasTabla, MotivoIncremento::NoFinito, "increment not a number"},
+        {0, 1, inf, kMaxFilasTabla, MotivoIncremento::NoFinito, "increment infinite: 1/0"},
+        {0, 1, -inf, kMaxFilasTabla, MotivoIncremento::NoFinito, "increment minus infinity"},
+        {inf, 1, 0.5, kMaxFilasTabla, MotivoIncremento::NoFinito, "Desde infinite"},
+        {0, nan, 0.5, kMaxFilasTabla, MotivoIncremento::NoFinito, "Hasta not a number: 0/0"},
+        {-inf, 0, -1, kMaxFilasTabla, MotivoIncremento::NoFinito, "not finite before not positive"},
         {0, 1, 0.000001, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "a million rows"},
         {0, 99999, 1, kMaxFilasTabla, MotivoIncremento::Aceptable, "the largest table"},
         {0, 100000, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "one row too many"},
         {0, 100000, 1, kMaxFilasTabla + 1, MotivoIncremento::Aceptable, "a caller that takes one more"},
-        {0, inf, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "an interval without end"},
+        {-1e308, 1e308, 1e300, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "Hasta - Desde overflows"},
         {1e300, 2e300, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "a step too small to move x"},
+        {1e17, 2e17, 1, kMaxFilasTabla, MotivoIncremento::DemasiadasFilas, "1 does not move 1e17"},
     };
     for (const Caso& c : casos)
     {
         SCOPED_TRACE(c.nota);
         EXPECT_EQ(RevisaIncremento(c.desde, c.hasta, c.inc, c.maxFilas), c.motivo);
+        // a tabulation is made only of an accepted request
+        EXPECT_EQ(PeticionTabla::Aceptada(c.desde, c.hasta, c.inc, c.maxFilas).has_value(),
+                  c.motivo == MotivoIncremento::Aceptable);
     }
+    EXPECT_EQ(TextoNoFinitos(), U("Desde, Hasta e Incremento deben ser números finitos."));
     EXPECT_EQ(TextoIncrementoNoPositivo(), U("El incremento debe ser mayor que 0."));
     EXPECT_EQ(TextoDemasiadasFilas(), U("La tabla tendría más de 100000 filas. Use un incremento mayor."));
     EXPECT_EQ(TextoDemasiadasFilas(100001), U("La tabla tendría más de 100001 filas. Use un incremento mayor."));

@@ -2,7 +2,7 @@
 
 #include "PolidifPrueba.h"
 
-// Each of the thirteen boxes, brought up by the user's own path, with its text,
+// Each of the fourteen boxes, brought up by the user's own path, with its text,
 // caption and style.
 TEST_F(PruebaPolidif, CadaCajaConSuTituloYEstilo)
 {
@@ -41,6 +41,8 @@ TEST_F(PruebaPolidif, CadaCajaConSuTituloYEstilo)
          "El incremento debe ser mayor que 0.", "Información", wxOK},
         {"13", [&] { Escribe(dlg, "WxEdit6", wxT("0.000001")); Pulsa(dlg, "WxButton11"); },
          "La tabla tendría más de 100000 filas. Use un incremento mayor.", "Información", wxOK},
+        {"14", [&] { Escribe(dlg, "WxEdit6", wxT("1/0")); Pulsa(dlg, "WxButton11"); },
+         "Desde, Hasta e Incremento deben ser números finitos.", "Información", wxOK},
     };
     for (const auto& c : casos)
     {

@@ -62,7 +62,12 @@ public:
         Escribe(dlg, "WxEdit5", "1");
         Escribe(dlg, "WxEdit6", "0");
     }
-    void MasPuntos() { Pulsa(dlg, "WxButton1"); }
+    void DesdeNoEsNumero()
+    {
+        Tabulacion();
+        Escribe(dlg, "WxEdit4", "0/0");
+        Escribe(dlg, "WxEdit6", "0.5");
+    }
 };
 
 struct Caso
@@ -104,6 +109,8 @@ const Caso kCasos[] = {
     {"Tabular Polinomio", &Foco::Polinomio, "WxButton10", 0, "WxEdit4"},
     // the increment refused: Incremento
     {"Tabular con incremento 0", &Foco::Tabulacion, "WxButton11", 0, "WxEdit6", 1},
+    // Desde is no finite number: Desde
+    {"Tabular con Desde 0/0", &Foco::DesdeNoEsNumero, "WxButton11", 0, "WxEdit4", 1},
     // the polynomial again: the choice keeps the focus
     {"digitos decimales", &Foco::Polinomio, "WxChoice3", 2, "WxChoice3"},
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PolidifPrueba.h"
 
 namespace
@@ -123,4 +125,50 @@ TEST_F(PruebaPolidif, EvaluarYTabularRevisanElTramo)
     }
     EXPECT_EQ(Texto(dlg, "WxEdit3"), wxString());
     EXPECT_EQ(Celda(GridTabla(), 1, 1), wxT("2.0000000"));
+}
+
+// A list of faulty cells goes with the cells it names: emptied or removed,
+// they take the list and its caption with them.
+TEST_F(PruebaPolidif, ListaDeCeldasSeVaConSusCeldas)
+{
+    struct
+    {
+        const char* nombre;
+        std::function<void()> lista;    // ends with the list of faulty cells shown
+        std::function<void()> vacia;    // empties or removes the cells it names
+    } const casos[] = {
+        // a polynomial, "Mas puntos" (two empty points), "Evaluar" lists (0,0) (1,0), then "Nuevos Datos"
+        {"Nuevos Datos",
+         [this] {
+             Puntos({{"1", "1"}, {"2", "4"}, {"3", "9"}});
+             Pulsa(dlg, "WxButton2");
+             Ajuste({"1", "2"});
+             Pulsa(dlg, "WxButton6");
+             Pulsa(dlg, "WxButton1");
+             Pulsa(dlg, "WxButton7");
+         },
+         [this] { Pulsa(dlg, "WxButton3"); }},
+        // a faulty y in the third row listed by "Diferencias", then "Mas puntos" removes the row
+        {"Mas puntos",
+         [this] {
+             Puntos({{"1", "1"}, {"2", "4"}, {"3", "2 x"}});
+             Pulsa(dlg, "WxButton2");
+         },
+         [this] { Pulsa(dlg, "WxButton1"); }},
+        // "Diferencias" on the two empty points at start, then a number of points chosen
+        {"number of points", [this] { Pulsa(dlg, "WxButton2"); }, [this] { EligeOpcion(dlg, "WxChoice1", 0); }},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        c.lista();
+        ASSERT_FALSE(Texto(dlg, "WxEdit8").empty());
+        ASSERT_TRUE(Habilitado(dlg, "WxStaticText11"));
+        c.vacia();
+        EXPECT_EQ(Texto(dlg, "WxEdit8"), wxString());
+        EXPECT_FALSE(Habilitado(dlg, "WxEdit8"));
+        EXPECT_FALSE(Habilitado(dlg, "WxStaticText11"));
+    }
 }

@@ -100,6 +100,7 @@ TEST_F(PruebaPolidif, ParametrosRechazados)
     const char* const kSintaxis = "Error de Sintaxis en los parametros";
     const char* const kNoPositivo = "El incremento debe ser mayor que 0.";
     const char* const kDemasiadas = "La tabla tendría más de 100000 filas. Use un incremento mayor.";
+    const char* const kNoFinitos = "Desde, Hasta e Incremento deben ser números finitos.";
     struct
     {
         const char* nombre;
@@ -116,13 +117,16 @@ TEST_F(PruebaPolidif, ParametrosRechazados)
         {"incremento cero", "0", "1", "0", {kNoPositivo}},
         {"incremento negativo", "0", "1", "-1", {kNoPositivo}},
         {"incremento negativo y Desde mayor", "2", "1", "-1", {kNoPositivo}},
-        {"incremento que no es un numero", "0", "1", "0/0", {kNoPositivo}},
+        // a value that is not a finite number, in any of the three fields
+        {"incremento que no es un numero", "0", "1", "0/0", {kNoFinitos}},
+        {"incremento infinito", "0", "1", "1/0", {kNoFinitos}},
+        {"Desde que no es un numero", "0/0", "1", "1", {kNoFinitos}},
+        {"Hasta infinito", "0", "1/0", "1", {kNoFinitos}},
         // x + h == x: the table would never end
         {"incremento que no mueve x", "1", "2", "1/10000000000000000000000", {kDemasiadas}},
         {"mas de 100000 filas", "0", "1", "0.000001", {kDemasiadas}},
         // 100001 rows, one past the table's limit
         {"una fila de mas", "0", "100000", "1", {kDemasiadas}},
-        {"Hasta infinito", "0", "1/0", "1", {kDemasiadas}},
     };
     UnoMasXCuadrado();
     Pulsa(dlg, "WxButton10");

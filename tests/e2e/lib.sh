@@ -187,6 +187,13 @@ acepta_caja() {
   xdotool key --clearmodifiers Return
   espera "the box \"$1\" to close" sin_ventana_id "$id"
 }
+# The width of the box $1 on the screen, its window manager's frame left out.
+ancho_caja() {
+  local id
+  id=$(espera_caja "$1")
+  [ -n "$id" ] || falla "no box \"$1\""
+  xwininfo -id "$id" | awk '/Width:/ {print $2}'
+}
 sin_ventana_id() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Text of the box $1 as shown: its label is selectable, so Tab to it and copy.

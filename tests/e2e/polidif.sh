@@ -477,6 +477,19 @@ una_caja_sola() {
   echo "ok   the box \"$1\" alone"
 }
 
+# An Incremento of 1/0 is no number to step by: the box says so, not that
+# the table would be too long.
+caso_incremento_infinito() {
+  uno_mas_x_cuadrado
+  clic $TAB_POL
+  espera "the tabulation block" bloque_visible
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe '1/0'
+  clic $TABULAR
+  una_caja_sola "Desde, Hasta e Incremento deben ser números finitos."
+}
+
 # A filled increment that cannot build the table gets a box that says why;
 # an empty one keeps the box it always had.
 caso_rechazos() {

@@ -79,9 +79,18 @@ corchete() {
 }
 campo_es() { [ "$(lee_campo "$2" "$3")" = "$1" ]; }
 
+# Openbox's default theme cuts the caption "Información" ("Inf...ón") in a
+# title bar narrower than 195 pixels (measured).
+TITULO_ENTERO=195
+
 # One box titled Información with text $1, answered once; afterwards the
-# dialog takes input again (a field is read) and no box is left.
+# dialog takes input again (a field is read) and no box is left. A short text
+# does not make the box too narrow for its caption.
 una_caja() {
+  local ancho
+  ancho=$(ancho_caja "Información")
+  ((ancho >= TITULO_ENTERO)) || falla "the box \"$1\" is $ancho pixels wide: its caption is cut"
+  echo "ok   the box is $ancho pixels wide"
   compara "$1" "$(texto_caja "Información")" "box text"
   acepta_caja "Información"
   compara "$2" "$(lee_campo $B_NUM)" "bracket number after the box"
@@ -429,6 +438,20 @@ una_caja_sola() {
   hay_ventana "Información" && falla "another box after \"$1\""
   hay_ventana "Error" && falla "an error box after \"$1\""
   echo "ok   the box \"$1\" alone"
+}
+
+# An end that is not a finite number is refused with its own box: no row and
+# no root "inf".
+caso_extremo_infinito() {
+  paso "x on [0-1, 10^400]"
+  clic $FUNCION; escribe 'x'
+  clic $X1; escribe '0-1'
+  clic $X2; escribe '10^400'
+  clic $EMP; escribe 0
+  clic $CALCULAR
+  una_caja_sola "X1 y X2 deben ser números finitos."
+  espera "an empty root field" sin_texto $RAIZ_DENTRO
+  espera "an empty first row" sin_texto $XM_DENTRO
 }
 
 # Bisection at its edges: an end that is the root, an end where f is not a

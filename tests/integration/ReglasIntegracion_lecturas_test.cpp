@@ -110,39 +110,6 @@ TEST(SumareaNAdmitido, PorRegla)
     }
 }
 
-// Bounds a table can run between; the step's sign and size are left to the
-// increment's check (a step of 0 or below, or not a number, passes here).
-TEST(SumareaIntervaloTabulable, LimitesFinitosYCrecientes)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::nan("");
-    struct Caso
-    {
-        const char* nota;
-        double a, b, h;
-        bool tabulable;
-    };
-    const Caso casos[] = {
-        {"0 to 1 by 0.25", 0, 1, 0.25, true},
-        {"0 to 1 by 0.3: the gap is not looked at here", 0, 1, 0.3, true},
-        {"Hasta below Desde", 1, 0, 0.25, false},
-        {"Hasta below Desde, step negative too", 1, 0, -0.25, false},
-        {"Desde equal to Hasta", 1, 1, 0.5, false},
-        {"zero step: the increment's refusal", 0, 1, 0.0, true},
-        {"negative step: the increment's refusal", 0, 1, -0.25, true},
-        {"not-a-number step: the increment's refusal", 0, 1, nan, true},
-        {"minus infinity: the increment's refusal", 0, 1, -inf, true},
-        {"infinite step (1/0) leaves the interval at once", 0, 1, inf, false},
-        {"infinite Hasta", 0, inf, 1, false},
-        {"not-a-number Desde", nan, 1, 1, false},
-    };
-    for (const Caso& c : casos)
-    {
-        SCOPED_TRACE(c.nota);
-        EXPECT_EQ(IntervaloTabulable(c.a, c.b, c.h), c.tabulable);
-    }
-}
-
 // n h reaches from a to b within the tolerance; a gap that is not a number is a gap.
 TEST(SumareaHayBrecha, Tolerancia)
 {

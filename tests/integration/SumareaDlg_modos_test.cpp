@@ -176,7 +176,7 @@ TEST_F(SumareaModos, PrepararTabla)
         {"Desde equal to Hasta", "1", "1", "0.1", {4}, "  0", 14, {}, "000"},
         // the increment's own boxes, no longer the gap's
         {"n above 100000", "0", "1", "0.000001", {11}, "1000000", 14, {}, "000"},
-        {"Incremento 1/0", "0", "1", "1/0", {4}, "  0", 14, {}, "000"},
+        {"Incremento 1/0", "0", "1", "1/0", {16}, "  0", 14, {}, "000"},
         {"Incremento 0", "0", "1", "0", {10}, "inf", 14, {}, "000"},
         {"a step far longer than a tiny interval: n 0", "0", "0.00000001", "1", {4}, "  0", 14, {}, "000"},
     };

@@ -55,7 +55,8 @@ void TablaYLuegoN(SumareaDlg* d, const char* n)
 } // namespace
 
 // Every refusal of a filled Incremento or n has its own box, shown alone; where
-// several apply, the bounds come before the increment, the increment before the
+// several apply, n's own range comes first, then a value that is not a finite
+// number, the bounds before the increment, the increment before the
 // row limit, the row limit before the gap, and the fields' checks before all.
 TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
 {
@@ -65,7 +66,7 @@ TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
         {"Incremento negative", [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "0-1"); }, "WxButton1",
          {10}},
         {"Incremento not a number", [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "0/0"); },
-         "WxButton1", {10}},
+         "WxButton1", {16}},
         {"Incremento 0.000001 on [0, 1]: 1000001 rows",
          [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "0.000001"); }, "WxButton1", {11}},
         {"0 to 100001 by 1: one row past the largest table",
@@ -76,8 +77,14 @@ TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
          [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "1", "0", "0-0.25"); }, "WxButton1", {4}},
         {"Desde equal to Hasta", [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "1", "1", "0.5"); }, "WxButton1",
          {4}},
-        {"Incremento 1/0 never lands on Hasta", [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "1/0"); },
-         "WxButton1", {4}},
+        {"Incremento 1/0: not a finite number", [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "1/0"); },
+         "WxButton1", {16}},
+        {"Incremento -1/0: not finite rather than negative",
+         [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "-1/0"); }, "WxButton1", {16}},
+        {"Desde 0/0: not finite, no longer the Incremento's box",
+         [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0/0", "1", "0.25"); }, "WxButton1", {16}},
+        {"Desde 1/0 above Hasta: finiteness before the bounds",
+         [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "1/0", "0", "0.25"); }, "WxButton1", {16}},
         {"a step past twice the interval: n 0 misses Hasta",
          [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "3"); }, "WxButton1", {4}},
         {"a gap", [](PruebaSumarea&, SumareaDlg* d) { Incremento(d, "0", "1", "0.3"); }, "WxButton1", {4}},
@@ -92,6 +99,10 @@ TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
         {"n of blanks is filled", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "  "); }, "WxButton1",
          {13}},
         {"n empty", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", ""); }, "WxButton1", {8}},
+        {"n mode, Hasta 10^400: not finite", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "10^400", "4"); },
+         "WxButton1", {16}},
+        {"n mode, n 0 and Desde 1/0: n's box first", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "1/0", "1", "0"); },
+         "WxButton1", {13}},
         {"n mode, Desde above Hasta: the bounds' box, not the derived step's",
          [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "1", "0", "4"); }, "WxButton1", {4}},
         {"function empty, n 0: the function's box, n is not read",
@@ -107,6 +118,8 @@ TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
          [](PruebaSumarea&, SumareaDlg* d) { Puntos(d, "0", "1", "0.000001"); }, "WxButton8", {11}},
         {"points, Desde above Hasta", [](PruebaSumarea&, SumareaDlg* d) { Puntos(d, "1", "0", "0.1"); }, "WxButton8",
          {4}},
+        {"points, Hasta 0/0", [](PruebaSumarea&, SumareaDlg* d) { Puntos(d, "0", "0/0", "0.1"); }, "WxButton8",
+         {16}},
         // the rule buttons, n changed after the table
         {"Simpson 1/3 with n 5", [](PruebaSumarea&, SumareaDlg* d) { TablaYLuegoN(d, "5"); }, "WxButton3", {14}},
         {"Simpson 3/8 with n 4", [](PruebaSumarea&, SumareaDlg* d) { TablaYLuegoN(d, "4"); }, "WxButton4", {15}},

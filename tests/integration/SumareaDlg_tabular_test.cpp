@@ -123,14 +123,14 @@ TEST_F(SumareaTabular, TablasYPaneles)
          {"-1.000000000", "-2.000000000", "Error", "2.000000000", "1.000000000"}, {5}, "000"},
         {"n mode, n 10.5: a silent gap", "x", "0", "1", nullptr, "10.5", "10.5", "0.0952", {}, {}, {}, "000"},
         // Steps that would run backwards, stand still or pass the size limit: refused once derived.
-        {"Incremento 1/0 is not a success", "x", "0", "1", "1/0", nullptr, "  0", "1/0", {}, {}, {4}, "000"},
+        {"Incremento 1/0 is not a success", "x", "0", "1", "1/0", nullptr, "  0", "1/0", {}, {}, {16}, "000"},
         {"Hasta below Desde: n negative", "x", "1", "0", "0.25", nullptr, " -4", "0.25", {}, {}, {4}, "000"},
         // its own box now, no longer the gap's
         {"negative increment", "x", "0", "1", "0-0.25", nullptr, " -4", "0-0.25", {}, {}, {10}, "000"},
         {"Desde equal to Hasta: n 0", "x", "1", "1", "0.5", nullptr, "  0", "0.5", {}, {}, {4}, "000"},
         // the row limit's own box, no longer the gap's
         {"n above 100000", "x", "0", "1", "0.000001", nullptr, "1000000", "0.000001", {}, {}, {11}, "000"},
-        {"Hasta not finite", "x", "0", "1/0", "1", nullptr, "inf", "1", {}, {}, {4}, "000"},
+        {"Hasta not finite", "x", "0", "1/0", "1", nullptr, "inf", "1", {}, {}, {16}, "000"},
         // A filled n refused says why, no longer "Inserte el valor de n."
         {"n mode, n 0", "x", "0", "1", nullptr, "0", "0", "", {}, {}, {13}, "000"},
         {"n mode, n above 100000", "x", "0", "1", nullptr, "100001", "100001", "", {}, {}, {12}, "000"},

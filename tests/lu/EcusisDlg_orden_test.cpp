@@ -169,6 +169,41 @@ TEST_F(Orden, NuevosDatos)
     }
 }
 
+// A list of faulty cells goes with the cells it names: "Orden" and a new order
+// empty them, and the list and its caption with them.
+TEST_F(Orden, ListaDeCeldasSeVaConSusCeldas)
+{
+    struct Caso
+    {
+        const char* que;
+        int orden;            // "Calcular" on an empty system of this order lists every cell
+        bool eligeDespues;    // then "Orden" (the order still to choose) or, in the choosing state, a choice
+    };
+    const Caso casos[] = {
+        // a 4x4 system's list, then "Orden"
+        {"4x4, Orden", 4, false},
+        // "Orden", "Calcular" at order 2 while choosing, then the choice "3x3"
+        {"order 2 while choosing, a choice", 2, true},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        EligeOrden(c.orden);
+        Pulsa(dlg, wxT("WxButton4"));
+        ASSERT_FALSE(Texto(dlg, wxT("WxEdit1")).empty());
+        ASSERT_TRUE(Habilitado(dlg, wxT("WxStaticText26")));
+        if (c.eligeDespues)
+            EligeOpcion(dlg, wxT("WxChoice1"), 0);
+        else
+            Pulsa(dlg, wxT("WxButton1"));
+        EXPECT_EQ(Texto(dlg, wxT("WxEdit1")), wxString());
+        EXPECT_FALSE(Habilitado(dlg, wxT("WxEdit1")));
+        EXPECT_FALSE(Habilitado(dlg, wxT("WxStaticText26")));
+    }
+}
+
 // The colours that "Calcular" gave L and U stay on the emptied cells.
 TEST_F(Orden, ColoresQuedanTrasVaciar)
 {
