@@ -297,6 +297,24 @@ void CardipolDlg::CreateGUIControls()
                   WxButton7, WxEdit1, WxEdit7, WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton8, WxGrid2});
 
     CamposDeUnaLinea(this);
+
+    // The step the user takes next.
+    const Destino primerPunto(WxGrid1, 0, 0);
+    foco = std::make_unique<GuiaFoco>(
+        this,
+        std::vector<PasoFoco>{
+            {WxChoice1, {primerPunto}},
+            {WxButton1, {WxChoice1}},
+            {WxButton2, {WxEdit2}},
+            {WxButton5, {WxButton6}},
+            {WxButton6, {WxEdit2}},
+            {WxButton3, {primerPunto}},
+            {WxButton7, {WxEdit4}},
+        },
+        std::vector<CajaFoco>{
+            {WxMessageDialog6, {WxEdit6}},
+            {WxMessageDialog7, {WxEdit6}},
+        });
 }
 
 // --- frame --------------------------------------------------------------------
@@ -348,7 +366,7 @@ void CardipolDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
 {
     // Its box waits until the choice event has returned: GTK may send the event
     // again when a box shown inside it closes.
-    CallAfter(&CardipolDlg::CalculaPolinomio, true);
+    CallAfter([this] { foco->Tras(WxChoice2, [this] { CalculaPolinomio(); }); });
 }
 
 // --- "Tabular polinomio" ------------------------------------------------------------
@@ -376,7 +394,7 @@ void CardipolDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
     WxEdit3->Enable(false);
     WxEdit2->Enable(true);
     WxButton5->Enable(true);
-    Inhabilita(WxButton6);
+    WxButton6->Enable(false);
 }
 
 // --- "Evaluar" ----------------------------------------------------------------------
@@ -395,7 +413,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxEdit3->Enable(true);
     WxEdit2->Enable(true);
     WxButton6->Enable(true);
-    Inhabilita(WxButton5);
+    WxButton5->Enable(false);
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), 10));
@@ -488,7 +506,7 @@ void CardipolDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     AcotaTablaDePuntos();
 
     WxChoice1->Enable(true);
-    Inhabilita(WxButton1);
+    WxButton1->Enable(false);
     WxEdit1->Enable(false);
     WxGrid1->ClearGrid();
 }
@@ -513,7 +531,7 @@ void CardipolDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     AcotaTablaDePuntos();
 
     WxButton1->Enable(true);
-    Inhabilita(WxChoice1);
+    WxChoice1->Enable(false);
 }
 
 void CardipolDlg::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
@@ -522,22 +540,15 @@ void CardipolDlg::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))
 
 // --- the polynomial -----------------------------------------------------------------------
 
-void CardipolDlg::CalculaPolinomio(bool desdeDecimales)
+void CardipolDlg::CalculaPolinomio()
 {
     WxEdit1->Clear();
 
     Evaluar ev;
-    // The choice is disabled only when the points are refused, once the bad
-    // cells are listed (the focus may go on to the list): disabled and enabled
-    // again, it would lose the focus.
     if (!VerificaPuntos(ev))
     {
         WxEdit1->Enable(false);
-        // The box took the focus from the choice the user has just used: given
-        // back, Inhabilita hands it on.
-        if (desdeDecimales)
-            WxChoice2->SetFocus();
-        Inhabilita(WxChoice2);
+        WxChoice2->Enable(false);
         return;
     }
 

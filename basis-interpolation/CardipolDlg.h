@@ -1,9 +1,12 @@
 #ifndef CARDIPOL_DLG_H
 #define CARDIPOL_DLG_H
 
+#include <memory>
 #include <vector>
 
 #include <wx/dialog.h>
+
+#include "Foco.h"
 
 class wxButton;
 class wxChoice;
@@ -129,14 +132,16 @@ private:
     std::vector<double> ConstruyePolinomio(Evaluar& ev);
     // Tests every point cell, listing the bad ones; false (after the box) on a fault.
     bool VerificaPuntos(Evaluar& ev);
-    // "Calcular" and the decimal choice (desdeDecimales) share every step.
-    void CalculaPolinomio(bool desdeDecimales = false);
+    // "Calcular" and the decimal choice share every step.
+    void CalculaPolinomio();
     void AcotaTablaDePuntos();
     void OcultaTabulacion();
     // "Tabular" past the point test: the parameters, then the table.
     void TabulaPolinomio(Evaluar& ev);
     // The tabulation grid sized to its table, the dialog to the grid.
     void AjustaTabla();
+
+    std::unique_ptr<GuiaFoco> foco;
 
     wxDECLARE_EVENT_TABLE();
 };

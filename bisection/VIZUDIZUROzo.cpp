@@ -371,6 +371,28 @@ void VIZUDIZUROzo::CreateGUIControls()
                   WxButton6, WxSpinButton1, WxEdit8, WxEdit9, WxEdit10, WxEdit11});
 
     CamposDeUnaLinea(this);
+
+    // The step the user takes next.
+    foco = std::make_unique<GuiaFoco>(
+        this,
+        std::vector<PasoFoco>{
+            {WxButton7, {WxButton8}},
+            {WxButton8, {WxEdit12}},
+            {WxButton2, {WxButton6}},
+            {WxButton6, {WxSpinButton1}},
+            {WxButton4, {WxEdit5}},
+            {WxButton5, {WxEdit1}},
+        },
+        std::vector<CajaFoco>{
+            {WxMessageDialog1, {WxEdit1}},
+            {WxMessageDialog4, {WxEdit1}},
+            {WxMessageDialog7, {WxEdit4}},
+            {WxMessageDialog16, {WxEdit4}},
+            {WxMessageDialog14, {WxEdit2}},
+            {WxMessageDialog15, {WxEdit2}},
+            {WxMessageDialog17, {WxEdit7}},
+            {WxMessageDialog18, {WxEdit7}},
+        });
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -393,12 +415,8 @@ void VIZUDIZUROzo::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxEdit12->Enable(true);
     WxEdit12->Clear();
     WxEdit13->Clear();
-    // The next x is typed where the last one was; the next control in Tab
-    // order is "Buscar Raices" or, with no table, the function at the top.
-    if (wxWindow::FindFocus() == WxButton8)
-        WxEdit12->SetFocus();
-    Inhabilita(WxEdit13);
-    Inhabilita(WxButton8);
+    WxEdit13->Enable(false);
+    WxButton8->Enable(false);
 }
 
 // The "Resultado" field.
@@ -419,11 +437,10 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
         return;
 
-    // the focus goes on to the result, "Otro Valor" one Tab further
     WxEdit13->Enable(true);
     WxButton8->Enable(true);
-    Inhabilita(WxEdit12);
-    Inhabilita(WxButton7);
+    WxEdit12->Enable(false);
+    WxButton7->Enable(false);
 
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit12));
     const double y = FuncionDeX(ev, PrimeraLinea(WxEdit1))(x);
@@ -676,7 +693,10 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     else if (emp < 0)
         WxMessageDialog16->ShowModal();
     if (campos.conError != 0)
+    {
+        SenalaCampo(campos.primerConError);
         WxMessageDialog3->ShowModal();
+    }
     if (WxEdit1->IsEmpty() || WxEdit4->IsEmpty() || cf != 0 || !campos.Validos() || emp < 0)
         return;
 
@@ -685,6 +705,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     // An infinite end has no midpoint to halve towards: its "root" would be inf.
     if (!std::isfinite(xa) || !std::isfinite(xb))
     {
+        SenalaCampo(std::isfinite(xa) ? WxEdit3 : WxEdit2);
         WxMessageDialog19->ShowModal();
         return;
     }

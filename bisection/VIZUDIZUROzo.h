@@ -1,6 +1,7 @@
 #ifndef VIZUDIZUROZO_H
 #define VIZUDIZUROZO_H
 
+#include <memory>
 #include <vector>
 
 #include <wx/button.h>
@@ -12,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "Biseccion.h"
+#include "Foco.h"
 
 class CajaMensaje;
 class Evaluar;
@@ -207,6 +209,7 @@ private:
     std::vector<int> anchosIteraciones;
     int altoTabla = 0;
     std::vector<wxPoint> inicioPanel;   // by PanelAnalisis
+    std::unique_ptr<GuiaFoco> foco;
 };
 
 #endif

@@ -20,6 +20,8 @@
 
 #include <gtk/gtk.h>
 
+#include "Foco.h"
+
 // --- texts --------------------------------------------------------------------
 
 std::vector<char> CopiaTexto(const wxString& texto)
@@ -790,9 +792,16 @@ wxString TextoCelda(wxGrid* grid, int fila, int columna)
 bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja)
 {
     bool validas = true;
+    int primeraFila = 0;
+    int primeraColumna = 0;
     auto revisa = [&](int fila, int columna) {
         if (VerificaSintaxis(ev, TextoCelda(bloque.grid, fila, columna)) == 0)
             return;
+        if (validas)
+        {
+            primeraFila = fila;
+            primeraColumna = columna;
+        }
         validas = false;
         if (lista)
             ListaCeldasInvalidas(lista->lista, lista->titulo, fila + lista->base, columna + lista->base,
@@ -812,30 +821,16 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
                 revisa(fila, columna);
     }
     if (!validas)
+    {
+        // the box names the cells: the first of them takes the focus after it
+        SenalaCampo(Destino(bloque.grid, primeraFila, primeraColumna));
         caja->ShowModal();
+    }
     return validas;
 }
 
 // --- keyboard order -------------------------------------------------------------
 
-
-void Inhabilita(wxWindow* control)
-{
-    const wxWindow* foco = wxWindow::FindFocus();
-    bool loTiene = false;
-    for (const wxWindow* w = foco; w && !loTiene; w = w->GetParent())
-        loTiene = w == control;
-    if (loTiene && control->IsEnabled())
-        if (wxWindow* siguiente = VecinoAlcanzable(control, false))
-        {
-            siguiente->SetFocus();
-            // as Tab would have entered it
-            auto* grid = dynamic_cast<wxGrid*>(siguiente);
-            if (grid && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0)
-                grid->GoToCell(0, 0);
-        }
-    control->Enable(false);
-}
 
 void OrdenTeclado(std::initializer_list<wxWindow*> orden)
 {
@@ -891,6 +886,7 @@ gboolean AnchoParaElTitulo(GSignalInvocationHint*, guint, const GValue* valores,
 
 int CajaMensaje::ShowModal()
 {
+    CajaMostrada(this);
     // The box is the toolkit's own, made in ShowModal: it is widened as GTK shows it.
     static const gulong gancho =
         g_signal_add_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), 0, AnchoParaElTitulo, nullptr, nullptr);
@@ -909,14 +905,21 @@ RevisionCampos RevisaCampos(Evaluar& ev, std::initializer_list<CampoRequerido> c
     {
         if (c.campo->IsEmpty())
         {
+            SenalaCampo(c.campo);
             c.siVacio->ShowModal();
             ++r.vacios;
         }
         else if (c.expresion && VerificaSintaxis(ev, PrimeraLinea(c.campo)) != 0)
-            ++r.conError;
+        {
+            if (r.conError++ == 0)
+                r.primerConError = c.campo;
+        }
     }
     if (siError && r.conError != 0)
+    {
+        SenalaCampo(r.primerConError);
         siError->ShowModal();
+    }
     return r;
 }
 
@@ -945,16 +948,30 @@ std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& camp
 
     const MotivoIncremento motivo = RevisaIncremento(desde, hasta, incremento, campos.maxFilas);
     CajaMensaje* caja = nullptr;
+    // the field each box is about, which takes the focus after it
+    wxTextCtrl* campo = campos.incremento.campo;
     if (motivo == MotivoIncremento::NoFinito)
+    {
         caja = campos.noFinito;
+        if (!std::isfinite(desde))
+            campo = campos.desde.campo;
+        else if (!std::isfinite(hasta))
+            campo = campos.hasta.campo;
+    }
     else if (campos.intervalo && !(hasta > desde))
+    {
+        // the program's own box, which names its own field
         caja = campos.intervalo;
+        campo = nullptr;
+    }
     else if (motivo == MotivoIncremento::NoPositivo)
         caja = campos.noPositivo;
     else if (motivo == MotivoIncremento::DemasiadasFilas)
         caja = campos.demasiadas;
     if (caja)
     {
+        if (campo)
+            SenalaCampo(campo);
         caja->ShowModal();
         return std::nullopt;
     }

@@ -274,11 +274,6 @@ bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* l
 // of creation); controls not named keep their places.
 void OrdenTeclado(std::initializer_list<wxWindow*> orden);
 
-// Disables a control; when it has the focus, the focus first goes to the next
-// control Tab would reach (a grid at its first cell), so that it never falls out
-// of the dialog (GTK would drop it, and the next Tab would start over at the
-// first control).
-void Inhabilita(wxWindow* control);
 
 // --- message boxes ------------------------------------------------------------
 
@@ -309,7 +304,7 @@ private:
 
 struct CampoRequerido
 {
-    const wxTextCtrl* campo;
+    wxTextCtrl* campo;
     CajaMensaje* siVacio;     // shown when the field is empty
     bool expresion = true;    // false: a plain number, only its emptiness is checked here
 };
@@ -318,6 +313,7 @@ struct RevisionCampos
 {
     int vacios = 0;           // empty fields, each of which showed its box
     int conError = 0;         // fields whose text failed the syntax check
+    wxTextCtrl* primerConError = nullptr;
     bool Validos() const { return vacios == 0 && conError == 0; }
 };
 

@@ -75,15 +75,6 @@ private:
     GridPuntos* pareja = nullptr;
     bool llevando = false;   // while its partner scrolls it
 };
-
-// GTK gives a choice's focus to the choice's own button, which wx does not
-// follow, so Inhabilita would not see it: the choice whose item was just
-// picked has the focus.
-void InhabilitaEleccion(wxChoice* eleccion)
-{
-    eleccion->SetFocus();
-    Inhabilita(eleccion);
-}
 } // namespace
 
 // --- event table ---------------------------------------------------------------
@@ -419,6 +410,32 @@ void PolidifDlg::CreateGUIControls()
                   WxChoice2, WxGrid3, WxGrid1, WxGrid2, WxEdit7, WxEdit2, WxButton7, WxEdit3, WxEdit8, WxButton8,
                   WxButton3, WxButton4, WxEdit4, WxEdit5, WxEdit6, WxButton11, WxGrid4});
     CamposDeUnaLinea(this);
+
+    // The step the user takes next.
+    const Destino primerPunto(WxGrid3, 0, 0);
+    const Destino primerAjuste(WxGrid2, 0, 0);
+    foco = std::make_unique<GuiaFoco>(
+        this,
+        std::vector<PasoFoco>{
+            {WxChoice1, {primerPunto}},
+            {WxButton1, {WxChoice1}},
+            {WxButton2, {primerAjuste}},
+            {WxChoice2, {primerAjuste}},
+            {WxButton5, {WxChoice2}},
+            {WxButton6, {WxEdit2}},
+            {WxButton9, {primerAjuste}},
+            {WxButton7, {WxButton8}},
+            {WxButton8, {WxEdit2}},
+            {WxButton3, {primerPunto}},
+            {WxButton10, {WxEdit4}},
+        },
+        std::vector<CajaFoco>{
+            {WxMessageDialog3, {primerAjuste}},
+            {WxMessageDialog10, {primerAjuste}},
+            {WxMessageDialog4, {primerAjuste}},
+            {WxMessageDialog12, {WxEdit6}},
+            {WxMessageDialog13, {WxEdit6}},
+        });
 }
 
 // --- handlers, in table order --------------------------------------------------------
@@ -439,7 +456,7 @@ void PolidifDlg::WxChoice3Selected(wxCommandEvent& WXUNUSED(event))
 {
     // Its boxes wait until the choice event has returned: GTK may send the event
     // again when a box shown inside it closes.
-    CallAfter(&PolidifDlg::MuestraPolinomio);
+    CallAfter([this] { foco->Tras(WxChoice3, [this] { MuestraPolinomio(); }); });
 }
 
 // "Nuevo Polinomio"
@@ -492,7 +509,7 @@ void PolidifDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     WxEdit3->Enable(false);
     WxEdit2->Enable(true);
     WxButton7->Enable(true);
-    Inhabilita(WxButton8);
+    WxButton8->Enable(false);
 }
 
 // The "Interpolar para x=" field: typing changes nothing else.
@@ -515,8 +532,8 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 
     WxEdit3->Enable(true);
     WxButton8->Enable(true);
-    Inhabilita(WxButton7);
-    Inhabilita(WxEdit2);
+    WxButton7->Enable(false);
+    WxEdit2->Enable(false);
     const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
     WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
@@ -537,7 +554,7 @@ void PolidifDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 void PolidifDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice2->Enable(true);
-    Inhabilita(WxButton5);
+    WxButton5->Enable(false);
     const int filas = WxGrid2->GetNumberRows();
     if (filas > 2)
         WxGrid2->DeleteRows(2, filas - 2);
@@ -556,17 +573,16 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
     const int filas = seleccion + 3;
     if (filas > puntos)
     {
-        CallAfter([this] { WxMessageDialog9->ShowModal(); });
+        CallAfter([this] { foco->Tras(WxChoice2, [this] { WxMessageDialog9->ShowModal(); }); });
         return;
     }
     // The choice is offered only while the fit table has its two rows.
     const int actuales = WxGrid2->GetNumberRows();
     if (filas > actuales)
         WxGrid2->InsertRows(2, filas - actuales);
-    AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla, [this] {
-        WxButton5->Enable(true);
-        InhabilitaEleccion(WxChoice2);
-    });
+    AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla);
+    WxButton5->Enable(true);
+    WxChoice2->Enable(false);
     // Nine or ten rows would reach the bad-cell list below: they scroll there.
     AjustaGrid(WxGrid2);
     AjustaDialogo(this);
@@ -589,7 +605,7 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     CierraPolinomio();
     WxButton2->Enable(true);
     WxButton6->Enable(false);
-    Inhabilita(WxButton3);
+    WxButton3->Enable(false);
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
     WxGrid3->ClearGrid();
@@ -622,10 +638,9 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     std::vector<int> todas;
     for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
         todas.push_back(c);
-    AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla, [this] {
-        WxButton1->Enable(true);
-        InhabilitaEleccion(WxChoice1);
-    });
+    AjustaColumnas({{WxGrid1, todas}, {WxGrid3, {0}}}, kDecimalesTabla);
+    WxButton1->Enable(true);
+    WxChoice1->Enable(false);
     VaciaListaCeldas(WxEdit8, WxStaticText11);
     TitulosPuntos();
     AjustaPuntos();
@@ -666,15 +681,14 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
     AjustaDialogo(this);
 
     WxButton6->Enable(true);
-    // "Polinomio", next in keyboard order, is open now to take the focus.
-    Inhabilita(WxButton2);
+    WxButton2->Enable(false);
 }
 
 // "Mas puntos" of the point table.
 void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     WxChoice1->Enable(true);
-    Inhabilita(WxButton1);
+    WxButton1->Enable(false);
     const int filas = WxGrid1->GetNumberRows();
     if (filas > 2)
     {
@@ -759,8 +773,7 @@ void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
     WxEdit7->Clear();
     WxStaticText10->Enable(true);
     WxChoice3->Enable(true);
-    // last, once "Nuevo Polinomio" after it can take the focus
-    Inhabilita(WxButton6);
+    WxButton6->Enable(false);
 }
 
 std::vector<double> PolidifDlg::ConstruyePolinomio(Evaluar& ev, int primero, int filas)
@@ -838,8 +851,7 @@ void PolidifDlg::CierraPolinomio()
     WxGrid4->Show(false);
     WxGrid4->ClearGrid();
     WxButton10->Enable(false);
-    // last, once the controls after it are closed: the focus goes past them
-    Inhabilita(WxButton9);
+    WxButton9->Enable(false);
     // the fit table's room no longer ends at the tabulation grid
     AjustaGrid(WxGrid2);
 }

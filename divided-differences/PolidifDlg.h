@@ -1,6 +1,7 @@
 #ifndef POLIDIF_DLG_H
 #define POLIDIF_DLG_H
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "Foco.h"
 
 class CajaMensaje;
 class Evaluar;
@@ -191,6 +194,8 @@ private:
     void ApartaEmblema();
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").
     void TitulosPuntos();
+
+    std::unique_ptr<GuiaFoco> foco;
 };
 
 #endif

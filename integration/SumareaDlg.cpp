@@ -372,7 +372,8 @@ void SumareaDlg::CreateGUIControls()
     clienteInicial = GetClientSize();
     margenDerecho = clienteInicial.x - WxGrid1->GetRect().GetRight() - 1;
 
-    WxRadioButton1->SetValue(true);
+    EligePar(WxRadioButton4, WxRadioButton3);
+    EligePar(WxRadioButton1, WxRadioButton2);
     WxEdit8->Enable(false);
 
     // Reading order, region by region (left, middle, right), each input before the
@@ -383,6 +384,35 @@ void SumareaDlg::CreateGUIControls()
                   WxEdit13, WxEdit14, WxEdit15, WxEdit6, WxButton4, WxEdit16, WxEdit17, WxEdit18, WxEdit19, WxEdit7,
                   WxRadioButton4, WxRadioButton3, WxButton8, WxButton7, WxGrid1, WxButton9});
     CamposDeUnaLinea(this);
+
+    // The step the user takes next. A refused "Tabular" or "Preparar Tabla" that
+    // has disabled itself leads on to the button that undoes it.
+    const std::vector<Destino> incremento{WxEdit4, WxEdit8};
+    foco = std::make_unique<GuiaFoco>(
+        this,
+        std::vector<PasoFoco>{
+            {WxButton1, {WxButton2}, {WxButton6}},
+            {WxButton6, {WxEdit1}},
+            {WxButton8, {Destino(WxGrid1, 0, 1)}, {WxButton7}},
+            {WxButton7, {WxEdit2}},
+            {WxRadioButton4, {WxEdit1}},
+            {WxRadioButton3, {WxEdit2}},
+            {WxRadioButton2, {WxEdit8}},
+            {WxRadioButton1, {WxEdit4}},
+        },
+        std::vector<CajaFoco>{
+            {WxMessageDialog1, {WxEdit1}},
+            {WxMessageDialog3, {WxEdit1}},
+            {WxMessageDialog4, incremento},
+            {WxMessageDialog10, incremento},
+            {WxMessageDialog11, incremento},
+            {WxMessageDialog8, {WxEdit8}},
+            {WxMessageDialog12, {WxEdit8}},
+            {WxMessageDialog13, {WxEdit8}},
+            {WxMessageDialog14, {WxEdit8}},
+            {WxMessageDialog15, {WxEdit8}},
+        });
+    foco->Inicio(WxEdit1);
 }
 
 // --- handlers -------------------------------------------------------------------------------
@@ -409,7 +439,7 @@ void SumareaDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
 {
     WxRadioButton2->Enable(false);
     WxButton7->Enable(true);
-    Inhabilita(WxButton8);
+    WxButton8->Enable(false);
     EligePar(WxRadioButton3, WxRadioButton4);
     WxEdit1->Enable(false);
     WxButton1->Enable(false);
@@ -458,9 +488,8 @@ void SumareaDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxEdit8->Enable(false);
     LimpiaResultados();
     HabilitaPaneles(false, false, false);
-    WxRadioButton2->SetValue(false);
+    EligePar(WxRadioButton1, WxRadioButton2);
     WxRadioButton2->Enable(false);
-    WxRadioButton1->SetValue(true);
     EligePar(WxRadioButton3, WxRadioButton4);
     WxEdit4->Enable(true);
     WxButton8->Enable(true);
@@ -470,7 +499,7 @@ void SumareaDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxEdit1->Enable(false);
     WxButton1->Enable(false);
     WxButton6->Enable(false);
-    Inhabilita(WxButton7);
+    WxButton7->Enable(false);
 }
 
 // "Modificar Parámetros"
@@ -481,8 +510,7 @@ void SumareaDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
     WxEdit8->Clear();
     HabilitaPaneles(false, false, false);
     LimpiaResultados();
-    // after the panels: the focus must not land on a button about to be disabled
-    Inhabilita(WxButton6);
+    WxButton6->Enable(false);
 }
 
 // The hidden "None" button.
@@ -493,13 +521,15 @@ void SumareaDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 // "Insertar una función"
 void SumareaDlg::WxRadioButton4Click(wxCommandEvent& WXUNUSED(event))
 {
+    if (YaElegido(WxRadioButton4))
+        return;
     WxRadioButton2->Enable(true);
     EligePar(WxRadioButton4, WxRadioButton3);
     WxEdit1->Enable(true);
     WxButton1->Enable(true);
     WxButton7->Enable(false);
     WxButton8->Enable(false);
-    WxRadioButton1->SetValue(true);
+    EligePar(WxRadioButton1, WxRadioButton2);
     WxGrid1->Enable(true);
     WxEdit8->Clear();
     LimpiaResultados();
@@ -510,6 +540,8 @@ void SumareaDlg::WxRadioButton4Click(wxCommandEvent& WXUNUSED(event))
 // "Insertar puntos en la tabla"
 void SumareaDlg::WxRadioButton3Click(wxCommandEvent& WXUNUSED(event))
 {
+    if (YaElegido(WxRadioButton3))
+        return;
     WxRadioButton2->Enable(false);
     EligePar(WxRadioButton3, WxRadioButton4);
     WxGrid1->ClearGrid();
@@ -530,6 +562,8 @@ void SumareaDlg::WxRadioButton3Click(wxCommandEvent& WXUNUSED(event))
 // "Ingresar valor de n"
 void SumareaDlg::WxRadioButton2Click(wxCommandEvent& WXUNUSED(event))
 {
+    if (YaElegido(WxRadioButton2))
+        return;
     WxEdit4->Enable(false);
     WxEdit8->Enable(true);
     EligePar(WxRadioButton2, WxRadioButton1);
@@ -538,6 +572,8 @@ void SumareaDlg::WxRadioButton2Click(wxCommandEvent& WXUNUSED(event))
 // "Ingresar incremento"
 void SumareaDlg::WxRadioButton1Click(wxCommandEvent& WXUNUSED(event))
 {
+    if (YaElegido(WxRadioButton1))
+        return;
     WxEdit4->Enable(true);
     WxEdit8->Enable(false);
     EligePar(WxRadioButton1, WxRadioButton2);
@@ -586,7 +622,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     }
 
     WxButton6->Enable(true);
-    Inhabilita(WxButton1);
+    WxButton1->Enable(false);
     PreparaTabla(WxGrid1);
     AjustaTabla();   // the trimmed table, empty, should the step be refused
 
@@ -600,7 +636,11 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     // a gap shows no box in n mode
     if (!PasoAdmitido(a, b, h, n, !modoN))
+    {
+        if (modoN)
+            RechazoSinCaja(WxEdit8);
         return;
+    }
 
     const OpcionesTabla opciones{5, 9, 1e-07, true};
     const ResultadoTabla tabla = TabularFuncion(WxGrid1, *peticion, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
@@ -666,6 +706,18 @@ void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)
 {
     elegido->SetValue(true);
     otro->SetValue(false);
+    if (elegido == WxRadioButton4 || elegido == WxRadioButton3)
+        fuente = elegido;
+    else
+        anchura = elegido;
+}
+
+bool SumareaDlg::YaElegido(const wxRadioButton* radio) const
+{
+    const bool ya = radio == fuente || radio == anchura;
+    if (ya)
+        SinPaso();
+    return ya;
 }
 
 bool SumareaDlg::CompruebaFuncion(Evaluar& ev)

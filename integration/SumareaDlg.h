@@ -1,6 +1,8 @@
 #ifndef SUMAREA_DLG_H
 #define SUMAREA_DLG_H
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
@@ -9,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Foco.h"
 #include "ReglasIntegracion.h"
 
 class CajaMensaje;
@@ -197,7 +200,11 @@ private:
     void AjustaTabla();
 
     // Selects one radio button of a pair and clears the other.
-    static void EligePar(wxRadioButton* elegido, wxRadioButton* otro);
+    void EligePar(wxRadioButton* elegido, wxRadioButton* otro);
+    // True when the radio button is the one the dialog's own mode already has
+    // (GTK sends its event again when the selected button is clicked): the
+    // handler then does nothing, and the focus stays where the user put it.
+    bool YaElegido(const wxRadioButton* radio) const;
 
     // The function field's check: its box when empty, or the syntax box and the
     // explanation in WxEdit20; true when it is filled and valid.
@@ -217,6 +224,10 @@ private:
 
     wxSize clienteInicial;     // the client size the dialog opens with
     int margenDerecho = 0;     // from the grid's right edge to the client's, as it opens
+    // The modes in force: function or table, increment or n.
+    const wxRadioButton* fuente = nullptr;
+    const wxRadioButton* anchura = nullptr;
+    std::unique_ptr<GuiaFoco> foco;
 };
 
 #endif

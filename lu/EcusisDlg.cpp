@@ -278,6 +278,17 @@ void EcusisDlg::CreateGUIControls()
     OrdenTeclado({WxGrid1, WxGrid3, WxButton4, WxButton2, WxButton3, WxEdit1, WxChoice1, WxButton1, WxGrid2, WxGrid4,
                   WxGrid5});
     CamposDeUnaLinea(this);
+
+    // The step the user takes next.
+    const Destino primeraDeA(WxGrid1, 0, 0);
+    foco = std::make_unique<GuiaFoco>(this,
+                                      std::vector<PasoFoco>{
+                                          {WxButton1, {WxChoice1}},
+                                          {WxChoice1, {primeraDeA}},
+                                          {WxButton2, {primeraDeA}},
+                                      },
+                                      std::vector<CajaFoco>{});
+    foco->Inicio(primeraDeA);
 }
 
 // --- OnClose ------------------------------------------------------------------------
@@ -395,8 +406,7 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText7->Show(true);
     WxStaticText17->Show(true);
     WxChoice1->Enable(true);
-    // Once pressed the button has the focus, which goes on to L/U, not out of the dialog.
-    Inhabilita(WxButton1);
+    WxButton1->Enable(false);
 
     const int filas = WxGrid1->GetNumberRows();
     if (filas > 2)
@@ -463,9 +473,8 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
                     {WxGrid5, {0}}},
                    kDecimalesMuestra, [this] { Acomoda(); });
 
-    // "Orden" first, so that the focus the choice had can go to it.
     WxButton1->Enable(true);
-    Inhabilita(WxChoice1);
+    WxChoice1->Enable(false);
 }
 
 void EcusisDlg::WxGrid1CellChange(wxGridEvent& WXUNUSED(event))

@@ -1,6 +1,8 @@
 #ifndef ECUSISDLG_H
 #define ECUSISDLG_H
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -8,6 +10,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "Foco.h"
 
 class CajaMensaje;
 
@@ -143,6 +147,8 @@ private:
     // right of A and L/U moves over, x with its captions and pictures further for
     // b and c, the emblem beside A or out of its way; then fits the dialog.
     void Acomoda();
+
+    std::unique_ptr<GuiaFoco> foco;
 };
 
 #endif

@@ -191,14 +191,15 @@ caso_tab_rejilla() {
   paso "the points: Tab from \"Mas puntos\""
   a_celda $TABLA 1 1
   clic $NUEVOS_DATOS
-  # "Nuevos Datos", "Salir", then round to "Mas puntos"
-  teclas Tab Tab Tab
+  enfoca $MAS_PUNTOS
+  teclas Tab   # past the disabled choice
   escribe 5; teclas Return
   compara 5 "$(lee_celda $TABLA 0 0)" "x1 typed after Tab"
   paso "the points: Shift+Tab from \"Calcular\""
   a_celda $TABLA 0 1
   clic $CALCULAR
   cierra_caja Error
+  enfoca $CALCULAR
   teclas shift+Tab
   escribe 7; teclas Return
   compara 7 "$(lee_celda $TABLA 1 1)" "y2 typed after Shift+Tab"
@@ -282,48 +283,35 @@ segunda_columna() {
   [ -n "$c2" ]
 }
 
-# Each control that disables itself hands the focus on: Tab and Shift+Tab go
-# on from there, and a Space never reaches "Salir".
+# After each step the focus waits where the user goes on: the keys typed next
+# land in the table or field that step leads to, and Space presses the step
+# after it; the program keeps running.
 caso_foco_botones() {
-  paso "\"Mas puntos\", Tab into the table, Shift+Tab back to the number of points"
-  a_celda $TABLA 0 0
-  teclas shift+Tab space Tab shift+Tab space
-  espera "the list of the number of points" hay_menu
-  teclas Return
-  espera "the list to close" sin_menu
-  paso "the number of points chosen: the table has the focus"
+  paso "\"Mas puntos\": the number of points, where Down picks 3"
+  clic $MAS_PUNTOS
+  teclas Down
+  paso "the number of points: x1, typed down the x column"
   local v
   for v in 0 1 2; do escribe $v; teclas Return; done
   compara 2 "$(lee_celda $TABLA 2 0)" "x3 typed after the choice"
   columna $TABLA 1 1 3 7
+  paso "\"Calcular\": the x to evaluate"
   clic $CALCULAR
-  compara '1.0000*x^2+1.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial"
-  paso "\"Evaluar\": the result has the focus"
-  clic $X_EVAL; escribe 1.5
-  teclas Tab space
-  compara 4.7500000000 "$(copia_foco)" "the focused field after Evaluar"
-  paso "\"Otro Valor\": the decimal choice has the focus"
-  # past "Otro Valor" and the result, both disabled now, and "Evaluar", to the x
-  teclas Tab space shift+Tab shift+Tab
+  escribe 1.5
+  clic $EVALUAR
+  paso "\"Evaluar\": Space on \"Otro Valor\", then the x"
+  teclas space
   escribe 2
-  teclas Tab space
-  compara 7.0000000000 "$(copia_foco)" "P(2) after Shift+Tab to the x"
-  paso "the decimal choice keeps the focus: Tab goes on to \"Tabular polinomio\""
-  teclas Tab Tab space
-  espera "the list of decimals" hay_menu
-  teclas Down Return
-  espera "the list to close" sin_menu
-  teclas Tab space
-  espera "the tabulation block" bloque_abierto
-  compara '1.00*x^2+1.00*x^1+1.00' "$(lee_campo $TEXTO)" "polynomial with 2 decimals"
-  paso "the decimal choice with a point emptied: to \"Tabular polinomio\" after the box"
+  clic $EVALUAR
+  compara 7.0000000000 "$(lee_campo $RESULTADO)" "P(2)"
+  paso "the decimal choice with a point emptied: the cell the list names"
   a_celda $TABLA 0 0
   teclas Delete
   elige $DECIMALES 2
   cierra_caja Error
-  # past the polynomial, emptied and disabled, to the list of bad cells
-  teclas Tab
-  compara "(1,1) " "$(copia_foco)" "the focused field after Tab"
+  escribe 0; teclas Return
+  clic $CALCULAR
+  compara '1.000*x^2+1.000*x^1+1.000' "$(lee_campo $TEXTO)" "polynomial with x1 typed again"
   kill -0 "$prog_pid" 2>/dev/null || falla "the program ended"
   echo "ok   the program runs on"
 }
@@ -354,4 +342,23 @@ caso_rechazos() {
   # the first x cell, inside its lines
   espera "the refused table cleared" sin_texto $((REJILLA_X + 30)) $((REJILLA_Y + 28)) 60 18
   echo "ok   the table is empty"
+}
+
+# "Otro Valor" leaves the focus in the x field: the next x typed lands there,
+# and Enter after it opens no list.
+OTRO_VALOR="503 238"
+caso_sigue() {
+  columna $TABLA 0 0 1
+  columna $TABLA 1 1 3
+  clic $CALCULAR
+  compara '2.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial"
+  clic $X_EVAL; escribe 1
+  clic $EVALUAR
+  clic $OTRO_VALOR
+  escribe 2; teclas Return
+  # a list would be up by the time the field is read
+  sincroniza
+  hay_menu && falla "a list opened"
+  echo "ok   no list"
+  compara 2 "$(lee_campo $X_EVAL)" "the x typed after \"Otro Valor\""
 }

@@ -168,14 +168,16 @@ caso_tab_rejilla() {
   escribe 8; teclas Return
   clic $NUEVOS
   espera "b[2] emptied" sin_texto 680 81 35 13
-  teclas shift+Tab shift+Tab
+  enfoca $CALCULAR
+  teclas shift+Tab
   escribe 5; teclas Return
   compara 5 "$(celda_exacta $B_PT 3 0)" "b[4]"
   compara "" "$(celda_exacta $B_PT 2 0)" "b[3]"
   paso "Tab from \"Orden\" into L/U, its cursor left on L/U[3][3]"
   a_celda $LU_PT 2 2
   clic $NUEVOS
-  teclas Tab Tab Tab   # "Salir", "Orden" (the list of bad cells and the choice are disabled), L/U
+  enfoca $ORDEN
+  teclas Tab   # the choice is disabled
   escribe 7; teclas Return
   compara 7 "$(celda_exacta $LU_PT 0 0)" "L/U[1][1]"
   compara "" "$(celda_exacta $LU_PT 2 2)" "L/U[3][3]"
@@ -275,49 +277,33 @@ caso_borra_bloque() {
   done
 }
 
-# "Orden" and the order choice disable themselves: Space on either leaves the
-# focus on the control Tab reaches next (L/U after "Orden", "Orden" after the
-# choice), and Tab and Shift+Tab go on from there, never from the first
-# control (A) or the last (x).
+# After each step the focus waits where the user goes on: the keys typed next
+# land in A's first cell at start, after the order choice and after "Nuevos
+# Datos"; never in L/U.
 caso_foco_botones() {
-  paso "Space on \"Orden\", then Shift+Tab: the choice"
-  a_celda $LU_PT 0 0
-  teclas shift+Tab space shift+Tab space
-  espera "the list of the choice" hay_menu
-  echo "ok   the choice has the focus"
-  paso "4x4 chosen from the keyboard, then Tab: L/U"
-  teclas Down Return
-  espera "the grids of order 4" filas_crecidas
-  teclas Tab
+  paso "at start: A's first cell"
   escribe 5; teclas Return
-  compara 5 "$(celda_exacta $LU_PT 0 0)" "L/U[1][1]"
-  compara "" "$(celda_exacta $A_PT 0 0)" "A[1][1]"
-
-  paso "Space on \"Orden\", then Tab: L/U, from its current cell"
-  a_celda $LU_PT 0 0
-  teclas shift+Tab space
-  espera "the grids of order 2" filas_de_orden2
-  teclas Tab
+  compara 5 "$(celda_exacta $A_PT 0 0)" "A[1][1] typed at start"
+  paso "\"Orden\", then Down: order 3 and A's first cell"
+  clic $ORDEN
+  teclas Down
+  espera "the grids of order 3" filas_crecidas
   escribe 7; teclas Return
-  compara 7 "$(celda_exacta $LU_PT 0 1)" "L/U[1][2]"
-  compara "" "$(celda_exacta $A_PT 0 0)" "A[1][1]"
-
-  paso "an order chosen from the keyboard, then Shift+Tab: \"Salir\""
-  a_celda $LU_PT 0 0
-  teclas shift+Tab space
-  espera "the list of the choice" hay_menu
-  teclas Down Return
-  espera "the grids grown" filas_crecidas
-  local salir="273 1 90 30"
-  quieto "$trabajo/salir.png" $salir
-  teclas shift+Tab
-  espera "the focus on \"Salir\"" distinto_ahora "$trabajo/salir.png" $salir
-  echo "ok   \"Salir\" shows the focus"
-  paso "Tab back to \"Orden\", Space"
-  teclas Tab
-  espera "\"Salir\" without the focus" igual_ahora "$trabajo/salir.png" $salir
-  teclas space
-  espera "the grids of order 2" filas_de_orden2
+  compara 7 "$(celda_exacta $A_PT 0 0)" "A[1][1] typed after the order"
+  compara "" "$(celda_exacta $LU_PT 0 0)" "L/U[1][1]"
+  paso "\"Nuevos Datos\": A's first cell"
+  clic $NUEVOS
+  escribe 8; teclas Return
+  compara 8 "$(celda_exacta $A_PT 0 0)" "A[1][1] typed after \"Nuevos Datos\""
   kill -0 "$prog_pid" 2>/dev/null || falla "the program ended"
-  echo "ok   \"Orden\" had the focus; the program runs on"
+  echo "ok   the program runs on"
+}
+
+# "Orden" leaves the focus on the order choice it has just opened: an arrow
+# key there picks the next order, and the system grows to 3 x 3.
+caso_sigue() {
+  clic $ORDEN
+  teclas Down
+  espera "the grids of order 3" filas_crecidas
+  echo "ok   order 3 from the keyboard"
 }

@@ -145,6 +145,16 @@ clic() {
   gestor_al_dia
   sincroniza
 }
+
+# Presses the mouse on the button at client point ($1, $2) and lets it go away
+# from the button: the button takes the focus and is not pressed.
+enfoca() {
+  xdotool mousemove --sync $((cx + $1)) $((cy + $2)) mousedown 1
+  xdotool mousemove --sync $((cx + $1 + 90)) $((cy + $2)) mouseup 1
+  gestor_al_dia
+  sincroniza
+}
+
 teclas() { xdotool key --clearmodifiers --delay 30 "$@"; sincroniza; }
 escribe() { xdotool type --clearmodifiers --delay 30 -- "$1"; sincroniza; }
 

@@ -428,119 +428,44 @@ caso_borra_bloque() {
   compara 3 "$(celda_exacta $X_PT 2 0)" "x3, out of the blocks"
 }
 
-# Two points (1, 1), (2, 4) and the fit table 1, 2: the line 3x - 2.
-dos_puntos() {
-  columna $X_PT 0 1 2
-  columna $Y_PT 0 1 4
-  columna $I_PT 0 1 2
-}
-
-# The buttons that disable themselves, and the number of points' choice,
-# leave the focus on the next control of the dialog: Tab and Shift+Tab after
-# Space on each go on to the controls beside it (each read by what it does),
-# and the program keeps running.
+# After each step the focus waits where the user goes on: the keys typed next
+# land in the table or field that step leads to, and Space presses the step
+# after it; the program keeps running.
 caso_foco_botones() {
-  dos_puntos
-  paso "\"Diferencias\", then Tab: the decimals' choice, past the closed buttons"
-  enfoca $DIFERENCIAS; teclas space
-  espera "the differences" diferencias_escritas
-  teclas Tab
-  lista_de 733
-  paso "\"Polinomio\", then Tab: \"Tabular Polinomio\""
-  enfoca $POLINOMIO; teclas space
-  espera "the polynomial" polinomio_escrito
-  teclas Tab space
-  espera "the tabulation block" bloque_visible
-  clic $DESDE; escribe 0; clic $HASTA; escribe 1
-  paso "\"Evaluar\", then Tab: \"Otro Valor\", past the bad-cell list"
-  clic $X_EVAL; escribe 2
-  enfoca $EVALUAR; teclas space
-  espera "P(2)" resultado_escrito
-  teclas Tab space
-  espera "the result emptied" resultado_vacio
-  paso "\"Otro Valor\", then Tab twice: \"Salir\", then Desde, past \"Nuevos Datos\""
-  teclas Tab Tab
-  compara 0 "$(copia_foco)" "the focused field: Desde"
-  paso "\"Nuevo Polinomio\", then Tab: the fit table's choice, past its \"Más puntos\""
-  enfoca $NUEVO_POL; teclas space
-  espera "the polynomial emptied" polinomio_vacio
-  teclas Tab
-  lista_de 836
-  paso "the fit table's \"Más puntos\", then Tab: the x grid's first cell, past its choice"
-  enfoca $MAS_AJUSTE; teclas space
-  teclas Tab
-  compara 1 "$(lee_celda_aqui)" "x1, the focused cell"
-  paso "\"Mas puntos\", then Tab: \"Polinomio\", past the closed \"Diferencias\""
-  enfoca $MAS_PUNTOS; teclas space
-  teclas Tab space
-  # the emptied fit table: no first point, then the empty cells
-  compara "Verifique los valores" "$(texto_caja Atención)" "the first box of \"Polinomio\""
-  acepta_caja Atención
-  compara "Complete la tabla de puntos para el ajuste" "$(texto_caja Información)" "the second box of \"Polinomio\""
-  acepta_caja Información
-  paso "\"Nuevos Datos\", then Tab: from \"Salir\" round to the number of points' choice"
-  enfoca $NUEVOS; teclas space
-  teclas Tab
-  lista_de 97
-
-  dos_puntos
-  paso "\"Diferencias\", then Shift+Tab: the number of points' choice"
-  enfoca $DIFERENCIAS; teclas space
-  espera "the differences" diferencias_escritas
-  teclas shift+Tab
-  lista_de 97
-  paso "\"Polinomio\", then Shift+Tab: the number of points' choice, past the closed \"Diferencias\""
-  enfoca $POLINOMIO; teclas space
-  espera "the polynomial" polinomio_escrito
-  teclas shift+Tab
-  lista_de 97
-  paso "\"Evaluar\", then Shift+Tab: the fit table's last cell, past the closed x"
-  clic $X_EVAL; escribe 2
-  enfoca $EVALUAR; teclas space
-  espera "P(2)" resultado_escrito
-  teclas shift+Tab
-  compara 2 "$(lee_celda_aqui)" "i2, the focused cell"
-  paso "\"Otro Valor\", then Shift+Tab: \"Evaluar\", past the closed result"
-  enfoca $OTRO; teclas space
-  espera "the result emptied" resultado_vacio
-  teclas shift+Tab space
-  compara "Inserte un valor a evaluar" "$(texto_caja Información)" "the box of \"Evaluar\""
-  acepta_caja Información
-  paso "\"Nuevo Polinomio\", then Shift+Tab: \"Polinomio\""
-  enfoca $NUEVO_POL; teclas space
-  espera "the polynomial emptied" polinomio_vacio
-  teclas shift+Tab space
-  espera "the polynomial again" polinomio_escrito
-  compara '3.0000*x^1-2.0000' "$(lee_campo $TEXTO)" "the polynomial"
-  paso "\"Mas puntos\", then Shift+Tab: the polynomial's field"
+  paso "three points: x1, typed down the x column"
   elige $PUNTOS 0
   espera "three points" tres_filas
-  enfoca $MAS_PUNTOS; teclas space
-  teclas shift+Tab
-  compara '3.0000*x^1-2.0000' "$(copia_foco)" "the focused field: the polynomial"
-  paso "\"Nuevos Datos\", then Shift+Tab: from \"Salir\" back to the fit table's last cell"
-  enfoca $NUEVOS; teclas space
-  espera "the polynomial emptied" polinomio_vacio
-  teclas shift+Tab; escribe 5; teclas Return
-  compara 5 "$(celda_exacta $I_PT 1 0)" "i2, typed after Shift+Tab"
-  paso "the fit table's \"Más puntos\", then Shift+Tab: \"Diferencias\", past the closed buttons"
-  # "3" is shown: picked again, it would send no event
-  elige $PUNTOS 1
-  espera "three points" tres_filas
-  elige $AJUSTE 0
-  espera "three fit rows" tres_filas_ajuste
-  enfoca $MAS_AJUSTE; teclas space
-  teclas shift+Tab space
-  compara "Error de Sintaxis en valores de y" "$(texto_caja Información)" "the box of \"Diferencias\""
-  acepta_caja Información
-
-  paso "the number of points chosen, then Space: \"Diferencias\", after the closed choice"
-  enfoca $MAS_PUNTOS; teclas space
-  elige $PUNTOS 2   # 5 or 6 points, from "4" or from the top of the list
-  espera "the point grids grown" tres_filas
+  local v
+  for v in 0 1 2; do escribe $v; teclas Return; done
+  compara 2 "$(celda_exacta $X_PT 2 0)" "x3"
+  columna $Y_PT 0 1 2 5
+  paso "\"Diferencias\": the fit table's first cell"
+  clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
+  escribe 1; teclas Return; escribe 2; teclas Return
+  compara 1 "$(celda_exacta $I_PT 0 0)" "i1"
+  compara 0 "$(celda_exacta $X_PT 0 0)" "x1, kept"
+  paso "\"Polinomio\": the x to interpolate"
+  clic $POLINOMIO
+  espera "the polynomial" polinomio_escrito
+  escribe 3
+  clic $EVALUAR
+  espera "P(3)" resultado_escrito
+  paso "\"Evaluar\": Space on \"Otro Valor\""
   teclas space
-  compara "Error de Sintaxis en valores de y" "$(texto_caja Información)" "the box of \"Diferencias\""
-  acepta_caja Información
+  espera "the result emptied" resultado_vacio
+  paso "\"Nuevo Polinomio\": the fit table's first cell"
+  clic $NUEVO_POL
+  espera "the polynomial emptied" polinomio_vacio
+  escribe 2; teclas Return
+  compara 2 "$(celda_exacta $I_PT 0 0)" "i1, typed after \"Nuevo Polinomio\""
+  paso "\"Nuevos Datos\": x1"
+  clic $NUEVOS
+  escribe 7; teclas Return
+  compara 7 "$(celda_exacta $X_PT 0 0)" "x1, typed after \"Nuevos Datos\""
+  paso "\"Mas puntos\": the number of points' choice"
+  clic $MAS_PUNTOS
+  lista_de 97
   hay_ventana "$TITULO" || falla "the program's window is gone"
 }
 
@@ -593,4 +518,20 @@ caso_rechazos() {
   clic $TABULAR
   espera "the table drawn" primera_fila_tabulada
   compara 1.0625000 "$(lee_celda $((TABLA_X + 150)) 101 1 1)" "P(0.25)"
+}
+
+# "Otro Valor" leaves the focus in the x field: the next x typed lands there,
+# and Enter after it leaves the points and the polynomial alone.
+caso_sigue() {
+  uno_mas_x_cuadrado
+  clic $X_EVAL; escribe 2
+  clic $EVALUAR
+  espera "P(2)" resultado_escrito
+  clic $OTRO
+  espera "the result emptied" resultado_vacio
+  escribe 3; teclas Return
+  compara 3 "$(lee_campo $X_EVAL)" "the x typed after \"Otro Valor\""
+  compara 2 "$(celda_exacta $X_PT 2 0)" "x3, kept"
+  compara 5 "$(celda_exacta $Y_PT 2 0)" "y3, kept"
+  compara '1.0000*x^2+1.0000' "$(lee_campo $TEXTO)" "the polynomial, kept"
 }

@@ -214,15 +214,6 @@ primera_x_escrita() {
 sin_tabla() { ! primera_x_escrita; }
 espera_puntos() { espera "the x column drawn" primera_x_escrita; }
 
-# Presses the mouse on the button at client point ($1, $2) and lets it go away
-# from the button: the button takes the focus and is not pressed.
-enfoca() {
-  xdotool mousemove --sync $((cx + $1)) $((cy + $2)) mousedown 1
-  xdotool mousemove --sync $((cx + $1 + 90)) $((cy + $2)) mouseup 1
-  gestor_al_dia
-  sincroniza
-}
-
 # Points on [0, $1] by 0.5, prepared: the x column drawn.
 prepara_puntos() {
   clic $PUNTOS_MODO
@@ -316,65 +307,30 @@ caso_borra_bloque() {
   compara 7 "$(texto_celda 3 1)" "B4, out of the blocks"
 }
 
-# The buttons that disable themselves leave the focus on the next control of
-# the dialog: Tab and Shift+Tab after Space on each go on to the controls
-# beside it (each read by what it does), and the program keeps running.
+# After each step the focus waits where the user goes on: the keys typed next
+# land in the field that step leads to, and Space presses the step after it.
 caso_foco_botones() {
-  clic $FUNCION; escribe 'x^2'
-  clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.25
-
-  paso "\"Tabular\", then Tab: \"Trapecio\", past \"Modificar Parámetros\""
-  enfoca $TABULAR; teclas space
-  espera_tabla
-  teclas Tab space
-  compara 0.343750000 "$(lee_campo $T_RES)" "trapezoid result"
-  paso "\"Tabular\", then Shift+Tab: \"Ingresar incremento\", Down selects the n mode"
+  paso "at start: the function"
+  escribe 'x^2'
+  compara 'x^2' "$(lee_campo $FUNCION)" "the function typed at start"
+  clic $DESDE; escribe 0; clic $HASTA; escribe 1; clic $INCREMENTO; escribe 0.3
+  paso "\"Tabular\" refused with Hasta missed: Incremento"
+  clic $TABULAR
+  acepta_caja Atención
+  espera "the focus back on the dialog" activa_es "$ventana"
+  teclas ctrl+a; escribe 0.25
+  paso "\"Modificar Parámetros\": the function"
   clic $MODIFICAR
-  enfoca $TABULAR; teclas space
-  espera_tabla
-  teclas shift+Tab Down
-  compara "  4" "$(lee_campo $N)" "n, open in the n mode"
-
-  paso "\"Modificar Parámetros\", then Tab: the table's first cell, past \"Insertar una función\""
-  enfoca $MODIFICAR; teclas space
-  teclas Tab; escribe 5; teclas Return
-  compara 5 "$(texto_celda 0 0)" "A1"
-  paso "\"Modificar Parámetros\", then Shift+Tab: \"Tabular\", Space with n emptied"
-  clic $N; escribe 4
+  compara 'x^2' "$(copia_foco)" "the focused field: the function"
+  paso "\"Tabular\": Space on \"Trapecio\""
   clic $TABULAR
   espera_tabla
-  enfoca $MODIFICAR; teclas space
-  teclas shift+Tab space
-  compara "Inserte el valor de n." "$(texto_caja "Información")" "the box of \"Tabular\""
-  acepta_caja "Información"
-
-  paso "\"Preparar Tabla\", then Tab: the table's first cell, past \"Modificar Tabla\""
-  clic $PUNTOS_MODO
-  clic $INCREMENTO; teclas ctrl+a; escribe 0.5
-  enfoca $PREPARAR; teclas space
-  espera_puntos
-  teclas Tab; escribe 7; teclas Return
-  compara 7 "$(texto_celda 0 0)" "A1"
-  paso "\"Preparar Tabla\", then Shift+Tab: \"Insertar puntos en la tabla\", Up selects the function mode"
+  teclas space
+  compara 0.343750000 "$(lee_campo $T_RES)" "trapezoid result"
+  paso "\"Modificar Tabla\": Desde"
+  prepara_puntos 1
   clic $MODIFICAR_TABLA
   espera "the table emptied" sin_tabla
-  enfoca $PREPARAR; teclas space
-  espera_puntos
-  teclas shift+Tab Up
-  compara 'x^2' "$(lee_campo $FUNCION)" "the function, open again"
-
-  paso "\"Modificar Tabla\", then Shift+Tab: \"Preparar Tabla\", past the closed table"
-  clic $PUNTOS_MODO
-  clic $PREPARAR
-  espera_puntos
-  enfoca $MODIFICAR_TABLA; teclas space
-  espera "the table emptied" sin_tabla
-  teclas shift+Tab space
-  espera_puntos
-  paso "\"Modificar Tabla\", then Tab: past \"Salir\", where the focus rests, round to Desde"
-  enfoca $MODIFICAR_TABLA; teclas space
-  espera "the table emptied" sin_tabla
-  teclas Tab
   compara 0 "$(copia_foco)" "the focused field: Desde"
   hay_ventana "$TITULO" || falla "the program's window is gone"
 }
@@ -445,4 +401,39 @@ caso_rechazos() {
   clic $INCREMENTO; teclas ctrl+a; escribe 0
   clic $PREPARAR
   una_caja_sola "El incremento debe ser mayor que 0."
+}
+
+# "Preparar Tabla" leaves the focus in the first ordinate's cell: the value
+# typed lands there, and Enter after it keeps the table.
+caso_sigue() {
+  clic $PUNTOS_MODO
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe 0.5
+  clic $PREPARAR
+  espera_puntos
+  escribe 2.1; teclas Return
+  compara 2.1 "$(texto_celda 0 1)" "B1, typed after \"Preparar Tabla\""
+  compara 0.00000 "$(texto_celda 0 0)" "A1, kept"
+  compara 1.00000 "$(texto_celda 2 0)" "A3, kept"
+}
+
+# Choosing "Insertar una función" while it is chosen changes nothing: the n
+# typed again after "Modificar Parámetros" (which empties it) is the n used.
+caso_reeleccion() {
+  clic $FUNCION; escribe 'x^2'
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $MODO_N
+  clic $N; escribe 4
+  clic $TABULAR
+  espera_tabla
+  clic $MODIFICAR
+  clic $FUNCION_MODO
+  clic $N; escribe 5
+  clic $TABULAR
+  espera_tabla
+  compara 5 "$(lee_campo $N)" "n"
+  compara 1.00000 "$(texto_celda 5 0)" "x of the sixth row"
+  compara "" "$(texto_celda 6 0)" "the seventh row"
 }

@@ -301,6 +301,7 @@ caso_tab_rejilla() {
   clic_iteraciones 2 1
   clic $ANALIZAR
   espera "the analysis panel" hay_panel
+  enfoca $ANALIZAR
   teclas shift+Tab
   escribe 6; teclas Return
   compara 6 "$(lee_celda $CELDA1 9 7)" "the last cell after Shift+Tab"
@@ -382,33 +383,24 @@ caso_borra_bloque() {
   clic $MAS; corchete 2 1.2500 1.7500
 }
 
-# "Evaluar" and "Otro Valor" disable themselves: Space on each leaves the
-# focus beside it (the result after "Evaluar", the x field after "Otro
-# Valor"), from where Tab and Shift+Tab go on to the controls next to it,
-# and the program keeps running.
+# "Evaluar" hands the focus to "Otro Valor", never to the editable result:
+# Space there empties the result and the next x is typed where the last one was.
 caso_foco_botones() {
   clic $FUNCION; escribe 'x^2-2'
   clic $ANALIZAR
   espera "the analysis panel" hay_panel
   clic $EVAL_X; escribe 3
   teclas Tab space
-  paso "after Space on \"Evaluar\""
   espera "the result written" con_texto $RESULTADO_DENTRO
-  compara 7.0000000000 "$(copia_foco)" "the focused field: the result"
-  teclas shift+Tab
-  escribe 5; teclas Tab   # the tabulation grid's last cell, then out of it
-  compara 7.0000000000 "$(copia_foco)" "Shift+Tab, then Tab from the table's last cell: the result"
-  teclas Tab space
-  paso "after Space on \"Otro Valor\""
+  paso "after \"Evaluar\": Space on \"Otro Valor\""
+  teclas space
   espera "the result emptied" sin_texto $RESULTADO_DENTRO
+  paso "after \"Otro Valor\": the x"
   escribe 2
   compara 2 "$(copia_foco)" "the focused field: x"
-  teclas shift+Tab Tab
-  compara 2 "$(copia_foco)" "Shift+Tab, then Tab from the table's last cell: x"
   teclas Tab space
   espera "the result written" con_texto $RESULTADO_DENTRO
-  compara 2.0000000000 "$(copia_foco)" "f(2) after Tab to \"Evaluar\" and Space"
-  compara 5 "$(lee_celda $(celda_tabla 0 0) 13 1)" "the tabulation grid's last cell"
+  compara 2.0000000000 "$(lee_campo $RESULTADO)" "f(2) after Tab to \"Evaluar\" and Space"
   hay_ventana "$TITULO" || falla "the program's window is gone"
 }
 

@@ -100,6 +100,17 @@ void EligeRadio(wxWindow* dlg, const wxString& nombre)
         EligeRadio(r);
 }
 
+void Actua(wxWindow* dlg, const wxString& nombre, int n)
+{
+    wxWindow* w = dlg->FindWindow(nombre);
+    if (dynamic_cast<wxRadioButton*>(w))
+        EligeRadio(dlg, nombre);
+    else if (dynamic_cast<wxChoice*>(w))
+        EligeOpcion(dlg, nombre, n);
+    else
+        Pulsa(dlg, nombre);
+}
+
 void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n)
 {
     auto* c = Control<wxChoice>(dlg, nombre);
@@ -221,6 +232,23 @@ std::vector<wxString> OrdenTab(wxWindow* dlg)
             orden.push_back(w->GetName());
     }
     return orden;
+}
+
+wxString DondeFoco(wxWindow* dlg)
+{
+    wxWindow* w = wxWindow::FindFocus();
+    while (w && w->GetParent() != dlg)
+        w = w->GetParent();
+    if (!w)
+        return wxString();
+    if (auto* grid = dynamic_cast<wxGrid*>(w))
+        return FocoEnCelda(grid->GetId(), grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    return w->GetName();
+}
+
+wxString FocoEnCelda(int idGrid, int fila, int col)
+{
+    return wxString::Format("grid %d (%d,%d)", idGrid, fila, col);
 }
 
 wxString Texto(wxWindow* dlg, const wxString& nombre)

@@ -95,6 +95,9 @@ void EligeRadio(wxWindow* dlg, const wxString& nombre);          // radio button
 void EligeOpcion(wxWindow* dlg, const wxString& nombre, int n);  // choice item n, then the event
 void Escribe(wxWindow* dlg, const wxString& nombre, const wxString& texto);  // text field (SetValue sends the event)
 void Gira(wxWindow* dlg, const wxString& nombre, int valor);     // spin button to valor, then EVT_SPIN
+// Whichever the control is: a button pressed, a radio button selected, item n
+// of a choice chosen.
+void Actua(wxWindow* dlg, const wxString& nombre, int n = 0);
 // A real cell edit through the grid's editor (sends the cell-changed event).
 void EditaCelda(wxGrid* grid, int fila, int col, const wxString& texto);
 // The same edit left unconfirmed: the text stays in the open cell editor, as
@@ -121,6 +124,13 @@ void CompruebaTabEnCadaRejilla(wxWindow* dlg, std::size_t cuantas);
 // The controls that can take the keyboard focus, in the order Tab visits them
 // (the order of the dialog's children): window names, grids as "grid <id>".
 std::vector<wxString> OrdenTab(wxWindow* dlg);
+
+// Where the keyboard focus is: the window name of the dialog's child that holds
+// it, or for a grid (whose inner windows hold it) "grid <id> (row,col)" with the
+// cell of its cursor; empty when no control of the dialog has it.
+wxString DondeFoco(wxWindow* dlg);
+// The same text for a grid's cell.
+wxString FocoEnCelda(int idGrid, int fila, int col);
 
 wxString Texto(wxWindow* dlg, const wxString& nombre);  // value of a text field, label otherwise
 bool Habilitado(wxWindow* dlg, const wxString& nombre);
