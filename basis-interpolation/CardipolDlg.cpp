@@ -647,7 +647,7 @@ void CardipolDlg::AjustaTabla()
 {
     // Nothing stands to the grid's right: it widens to the screen's edge, the
     // dialog with it, while its height stays the block's and a long table scrolls down.
-    AjustaGrid(WxGrid2, SalaLibre(WxGrid2).x, kRectTabla.GetBottom() + 1);
+    AjustaGrid(WxGrid2, (1 << 20), kRectTabla.GetBottom() + 1);
     wxSize tam = WxGrid2->GetSize();
     tam.IncTo(kRectTabla.GetSize());
     if (tam != WxGrid2->GetSize())

@@ -832,7 +832,7 @@ std::vector<FilaTexto> VIZUDIZUROzo::TablaActual()
 void VIZUDIZUROzo::AjustaIteraciones()
 {
     // Nothing stands right of the tabulation grid: its room ends at the screen.
-    int derecha = SalaLibre(WxGrid2).x;
+    int derecha = (1 << 20);
     if (WxGrid2->IsShown())
     {
         int panel = 0;
@@ -876,7 +876,7 @@ void VIZUDIZUROzo::AjustaIteraciones()
 // the dialog with it.
 void VIZUDIZUROzo::AjustaTabla()
 {
-    AjustaGrid(WxGrid2, SalaLibre(WxGrid2).x, WxGrid2->GetPosition().y + altoTabla);
+    AjustaGrid(WxGrid2, (1 << 20), WxGrid2->GetPosition().y + altoTabla);
     MantieneAlto(WxGrid2, altoTabla);
     AjustaDialogo(this);
 }
