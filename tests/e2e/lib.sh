@@ -39,7 +39,7 @@ inicia_pantalla() {
   trabajo=$(mktemp -d) || falla "no temporary folder"
   trap termina EXIT
   trap 'exit 130' INT TERM HUP
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${E2E_PANTALLA:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$trabajo/display" >"$trabajo/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local i
