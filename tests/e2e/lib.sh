@@ -116,6 +116,17 @@ origen() {
   ch=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
 }
 
+# Moves the program's window by ($1, $2) pixels, as a user drags it (partly
+# off the screen too), and waits until the server has it there.
+mueve_ventana() {
+  local x=$((cx + $1)) y=$((cy + $2)) izq arriba
+  # the manager's frame: windowmove places it, not the client area
+  read -r izq _ arriba _ < <(xprop -id "$ventana" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ,)
+  xdotool windowmove "$ventana" $((x - izq)) $((y - arriba))
+  espera "the window moved to ($x, $y)" ventana_en $x $y
+}
+ventana_en() { origen; ((cx == $1 && cy == $2)); }
+
 # --- input: the dialogs' client positions, turned into screen coordinates
 # A click reaches the program through the window manager, which takes the
 # button first (to focus and raise the window) and hands it on after; keys go
