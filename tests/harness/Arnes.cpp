@@ -410,9 +410,8 @@ void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
         const int ventana = g->GetClientSize().x;
         if (columnas > ventana)
         {
-            int x = 0, y = 0;
-            g->GetVirtualSize(&x, &y);
-            EXPECT_GE(x + g->GetRowLabelSize(), columnas) << "the columns past the window cannot be scrolled to";
+            EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x + g->GetRowLabelSize(), columnas)
+                << "the columns past the window cannot be scrolled to";
             EXPECT_NE(g->GetScrollRange(wxHORIZONTAL), 0) << "the cut grid has no sideways scroll";
         }
     }
