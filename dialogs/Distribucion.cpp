@@ -462,14 +462,20 @@ void Distribucion::Ajusta(const std::vector<wxGrid*>& medidos)
     for (wxWindow* w : orden)
     {
         const wxRect r = m.r[w];
-        if (dynamic_cast<wxGrid*>(w))
+        if (auto* g = dynamic_cast<wxGrid*>(w))
         {
             if (r.GetSize() != w->GetSize())
             {
                 w->SetSize(r.GetSize());
                 // Fit may have switched the scroll bars off; the grid works them out again.
-                static_cast<wxGrid*>(w)->ForceRefresh();
+                g->ForceRefresh();
             }
+            // Scrolled sideways, a row still reads with its first cell (x beside f(x)).
+            const Grid* propio = Busca(g);
+            const bool cortado = m.contenido[g].x > r.width && g->GetNumberCols() > 1 && propio && !propio->pareja;
+            const int congeladas = cortado ? 1 : 0;
+            if (g->GetNumberFrozenCols() != congeladas)
+                g->FreezeTo(0, congeladas);
         }
         if (r.GetPosition() != w->GetPosition())
             w->Move(r.GetPosition());

@@ -73,14 +73,19 @@ TEST_F(Sala, QuienSigueAlGridSeApartaYVuelve)
     EXPECT_EQ(dlg->GetClientSize(), cliente);
 }
 
-// Bounded by a neighbour, the grid stops short of it and scrolls sideways.
+// Bounded by a neighbour, the grid stops short of it and scrolls sideways,
+// its first column kept beside the row labels; whole again, nothing is frozen.
 TEST_F(Sala, UnTopeLoDetieneYDesplaza)
 {
     d->TopeDerecho(grid, {vecino});
     Llena(kLargo);
     EXPECT_EQ(grid->GetRect().GetRight() + 1, 205 - kHueco);
     EXPECT_EQ(vecino->GetPosition(), wxPoint(205, 10));
+    EXPECT_EQ(grid->GetNumberFrozenCols(), 1);
     CompruebaQueTodoCabe(dlg, {});
+    Llena(wxT("1"));
+    EXPECT_EQ(grid->GetNumberFrozenCols(), 0);
+    EXPECT_EQ(grid->GetSize(), wxSize(185, 100));
 }
 
 // A picture stands aside of a grid that reaches it, hidden where it would then

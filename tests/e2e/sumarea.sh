@@ -461,7 +461,7 @@ caso_movida() {
 
 # exp(60) has 27 digits before its 9 decimals: no column cap cuts them, and
 # where the screen is too narrow for the whole column the cursor moved right
-# scrolls the grid to the last decimals.
+# scrolls the grid to the last decimals, x still beside them.
 caso_exp60() {
   clic $FUNCION; escribe 'exp(x)'
   clic $DESDE; escribe 60; clic $HASTA; escribe 62; clic $INCREMENTO; escribe 1
@@ -474,7 +474,11 @@ caso_exp60() {
   teclas Escape
   [ ${#t} -eq 37 ] && [ "${t: -10}" = ".000000000" ] || falla "f(60) reads \"$t\", not 27 digits and 9 decimals"
   echo "ok   f(60) is $t"
-  # the second row, clear of the cursor's frame
+  # the second row, clear of the cursor's frame: x stays beside its f(x)
   quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 100
   ultima_celda_entera 578 177 $((cw - 1)) 188
+  local vistas
+  vistas=$(celdas 578 177 $((cw - 1)) 188 | awk '$3 > 0' | wc -l)
+  ((vistas == 2)) || falla "the second row shows $vistas cells with text, not x and f(x)"
+  celdas_enteras 578 177 $((cw - 1)) 188
 }

@@ -410,7 +410,10 @@ void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
         const int ventana = g->GetClientSize().x;
         if (columnas > ventana)
         {
-            EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x + g->GetRowLabelSize(), columnas)
+            int fijas = g->GetRowLabelSize();   // the labels, and the columns frozen beside them
+            for (int c = 0; c < g->GetNumberFrozenCols(); ++c)
+                fijas += g->GetColSize(c);
+            EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x + fijas, columnas)
                 << "the columns past the window cannot be scrolled to";
             EXPECT_NE(g->GetScrollRange(wxHORIZONTAL), 0) << "the cut grid has no sideways scroll";
         }
