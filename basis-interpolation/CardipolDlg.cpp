@@ -19,6 +19,7 @@
 #include "Emblema.xpm"
 #include "Evaluar.h"
 #include "PolinomiosCardinales.h"
+#include "Distribucion.h"
 #include "ProcedimientosDialogo.h"
 
 static const char* const* CardipolDlg_frmNewForm_XPM = Curva_xpm;

@@ -8,6 +8,7 @@
 
 #include "Creditos.h"
 #include "Evaluar.h"
+#include "Distribucion.h"
 #include "ProcedimientosDialogo.h"
 
 #include "Credito.xpm"

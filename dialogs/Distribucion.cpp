@@ -124,9 +124,9 @@ wxSize Contenido(wxGrid* grid)
 
 // The window of a grid of size `entero` within ancho x alto: a cut in one
 // direction brings a scroll bar that takes room from the other.
-wxSize Recorta(wxGrid* grid, const wxSize& entero, int ancho, int alto, bool conBarraV = true)
+wxSize Recorta(wxGrid* grid, const wxSize& entero, int ancho, int alto)
 {
-    const int barraV = conBarraV ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) : 0;
+    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
     const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
     ancho = std::max(1, ancho);
     alto = std::max(1, alto);
@@ -138,6 +138,18 @@ wxSize Recorta(wxGrid* grid, const wxSize& entero, int ancho, int alto, bool con
     }
     return wxSize(std::min(entero.x + (cortaV ? barraV : 0), ancho),
                   std::min(entero.y + (cortaH ? barraH : 0), alto));
+}
+// A grid of the size `entero` cut to the room left of x = derecha and above y = abajo.
+void AcotaA(wxGrid* grid, const wxSize& entero, int derecha, int abajo)
+{
+    const wxPoint origen = grid->GetPosition();
+    const wxSize tam = Recorta(grid, entero, derecha - origen.x, abajo - origen.y);
+    if (tam != grid->GetSize())
+    {
+        grid->SetSize(tam);
+        // Fit may have switched the scroll bars off; the grid works them out again.
+        grid->ForceRefresh();
+    }
 }
 }  // namespace
 
@@ -564,6 +576,16 @@ void AjustaColumnasATextos(wxGrid* grid)
     if (grid->GetRowLabelSize() != etiquetas)
         grid->SetRowLabelSize(etiquetas);
     grid->EndBatch();
+}
+
+void AcotaGrid(wxGrid* grid, int derecha, int abajo)
+{
+    AcotaA(grid, grid->GetSize(), derecha, abajo);
+}
+
+void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo)
+{
+    AcotaA(grid, Contenido(grid), derecha, abajo);
 }
 
 void AlInicio(wxGrid* grid)

@@ -118,6 +118,14 @@ void AnotaCreacion(wxGrid* grid);
 // a grid that cannot show them all scrolls.
 void AjustaColumnasATextos(wxGrid* grid);
 
+// Keeps a grid that Fit grew left of x = derecha and above y = abajo: cut to that
+// room (taller by a scroll bar when cut in width), it scrolls over the rest.
+void AcotaGrid(wxGrid* grid, int derecha, int abajo);
+
+// Sizes a grid to its labels and cells as they are set now (Fit would auto-size
+// them first), then keeps it within derecha and abajo as AcotaGrid does.
+void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
+
 // A table whose contents were replaced starts at its first cell, shown.
 void AlInicio(wxGrid* grid);
 

@@ -448,51 +448,6 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     });
 }
 
-namespace
-{
-// A grid of the size `entero` (all its labels and cells) cut to the room left of
-// x = derecha and above y = abajo.
-void AcotaA(wxGrid* grid, const wxSize& entero, int derecha, int abajo)
-{
-    const wxPoint origen = grid->GetPosition();
-    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
-    const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
-    const int ancho = std::max(1, derecha - origen.x), alto = std::max(1, abajo - origen.y);
-    // A cut in one direction brings a scroll bar that takes room from the other.
-    bool cortaV = entero.y > alto, cortaH = false;
-    for (int vuelta = 0; vuelta < 2; ++vuelta)
-    {
-        cortaH = entero.x + (cortaV ? barraV : 0) > ancho;
-        cortaV = entero.y + (cortaH ? barraH : 0) > alto;
-    }
-    wxSize tam(std::min(entero.x + (cortaV ? barraV : 0), ancho),
-               std::min(entero.y + (cortaH ? barraH : 0), alto));
-    if (tam != grid->GetSize())
-    {
-        grid->SetSize(tam);
-        // Fit may have switched the scroll bars off; the grid works them out again.
-        grid->ForceRefresh();
-    }
-}
-}  // namespace
-
-void AcotaGrid(wxGrid* grid, int derecha, int abajo)
-{
-    AcotaA(grid, grid->GetSize(), derecha, abajo);
-}
-
-void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo)
-{
-    // The size Fit would give it, worked out rather than set: a long table would
-    // otherwise be a window taller than X can map before it is cut.
-    wxSize entero(grid->GetRowLabelSize(), grid->GetColLabelSize());
-    for (int c = 0; c < grid->GetNumberCols(); ++c)
-        entero.x += grid->GetColSize(c);
-    for (int r = 0; r < grid->GetNumberRows(); ++r)
-        entero.y += grid->GetRowSize(r);
-    AcotaA(grid, entero + grid->GetWindowBorderSize(), derecha, abajo);
-}
-
 void AjustaGrid(wxGrid* grid, int derecha, int abajo)
 {
     AjustaColumnasATextos(grid);

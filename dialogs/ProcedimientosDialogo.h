@@ -164,14 +164,6 @@ struct CeldasMuestra
     int filas = 1;               // in their rows 0 .. filas - 1
 };
 
-// Keeps a grid that Fit grew left of x = derecha and above y = abajo: cut to that
-// room (taller by a scroll bar when cut in width), it scrolls over the rest.
-void AcotaGrid(wxGrid* grid, int derecha, int abajo);
-
-// Sizes a grid to its labels and cells as they are set now (Fit would auto-size
-// them first), then keeps it within derecha and abajo as AcotaGrid does.
-void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
-
 // Every column fitted to its widest text, without cap (AjustaColumnasATextos),
 // then the grid's window holds all it shows (AjustaGridACeldas within derecha
 // and abajo).
