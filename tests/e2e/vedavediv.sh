@@ -570,8 +570,9 @@ caso_tabla_movida() {
   origen
   local sitio=$cx pantalla
   pantalla=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1]}')
-  paso "\"Tabular\" 400 pixels past the screen's right edge"
-  mueve_a $((pantalla - cw + 400))
+  paso "\"Tabular\" with the window past the screen's right edge"
+  # as far as keeps "Tabular" on the screen
+  mueve_a $((pantalla - 860))
   clic $DESDE; escribe 0
   clic $HASTA; escribe 5
   clic $INCREMENTO; escribe 1
