@@ -9,24 +9,6 @@
 
 namespace
 {
-// The overlaps of a new dialog, panel shown or not: "Siguiente" sits on the
-// spin button's last pixel row as the layout draws them.
-const Solapes& SolapesDeInicio()
-{
-    static const Solapes s = [] {
-        auto* d = new VIZUDIZUROzo(nullptr);
-        d->Show(true);
-        Solapes t = SolapesVisibles(d);
-        Pulsa(d, "WxButton4");
-        for (const auto& [par, area] : SolapesVisibles(d))
-            t[par] = std::max(t[par], area);
-        d->Destroy();
-        BorraPendientes();
-        return t;
-    }();
-    return s;
-}
-
 // The grid's window holds its row labels and every column, and the vertical
 // scroll bar when its rows do not all fit: nothing scrolls sideways.
 void SinDesplazamientoLateral(wxGrid* g)
