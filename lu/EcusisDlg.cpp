@@ -330,7 +330,7 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     for (wxGrid* g : {WxGrid1, WxGrid3})
         if (g->IsCellEditControlEnabled())
             g->DisableCellEditControl();
-    Acomoda();
+    distribucion->Ajusta(Grids());
 
     Evaluar ev;
     const int n = WxGrid1->GetNumberRows();
@@ -393,7 +393,7 @@ void EcusisDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
     LimpiaGrids();
     VaciaListaCeldas(WxEdit1, WxStaticText26);
-    Acomoda();
+    distribucion->Ajusta(Grids());
     AlInicioTodos();
 }
 
@@ -447,7 +447,7 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     VaciaListaCeldas(WxEdit1, WxStaticText26);
     AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
-                   kDecimalesMuestra, [this] { Acomoda(); });
+                   kDecimalesMuestra, [this] { distribucion->Ajusta(Grids()); });
     AlInicioTodos();
 }
 
@@ -487,7 +487,7 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     VaciaListaCeldas(WxEdit1, WxStaticText26);
     AjustaColumnas({{WxGrid1, columnas}, {WxGrid2, columnas}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
-                   kDecimalesMuestra, [this] { Acomoda(); });
+                   kDecimalesMuestra, [this] { distribucion->Ajusta(Grids()); });
     AlInicioTodos();
 
     WxButton1->Enable(true);
@@ -524,18 +524,18 @@ wxStaticText* EcusisDlg::CreditoOrden(int orden) const
 
 void EcusisDlg::LimpiaGrids()
 {
-    for (wxGrid* g : {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5})
+    for (wxGrid* g : Grids())
         g->ClearGrid();
 }
 
-void EcusisDlg::Acomoda()
+std::vector<wxGrid*> EcusisDlg::Grids() const
 {
-    distribucion->Ajusta({WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5});
+    return {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5};
 }
 
 void EcusisDlg::AlInicioTodos()
 {
-    for (wxGrid* g : {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5})
+    for (wxGrid* g : Grids())
         AlInicio(g);
 }
 

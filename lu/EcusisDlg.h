@@ -2,6 +2,7 @@
 #define ECUSISDLG_H
 
 #include <memory>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -144,8 +145,8 @@ private:
     wxStaticText* CreditoOrden(int orden) const;
     // Empties the five grids' cells.
     void LimpiaGrids();
-    // The five grids fitted to what they show, and the dialog laid out around them.
-    void Acomoda();
+    // A, L/U, b, c and x.
+    std::vector<wxGrid*> Grids() const;
     // Each grid at its first cell, shown: the table it held is gone.
     void AlInicioTodos();
 

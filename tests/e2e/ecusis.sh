@@ -308,14 +308,14 @@ caso_sigue() {
   echo "ok   order 3 from the keyboard"
 }
 
-# Moves the window $1 pixels sideways, as a user drags it, and waits until
-# the server has it there.
-mueve_ventana() {
-  local x=$((cx + $1)) y=$cy
-  xdotool windowmove "$ventana" $((x - borde_x)) $((y - borde_y))
-  espera "the window at x $x" ventana_en $x
+# Moves the window's client area to x $1, as a user drags it, and waits
+# until the server has it there.
+pon_ventana() {
+  xdotool windowmove "$ventana" $(($1 - borde_x)) $((cy - borde_y))
+  espera "the window at x $1" ventana_en "$1"
 }
 ventana_en() { origen; [ "$cx" = "$1" ]; }
+u_escrita() { origen; con_texto 37 318 45 13; }
 # What the window manager adds left of and above the client area, which a
 # move of the window counts from.
 mide_borde() {
@@ -345,11 +345,13 @@ caso_movido() {
   columna $A_PT 2 1 3 9
   columna $B_PT 0 4 10 24
   mide_borde
+  local x0=$cx
   paso "\"Calcular\" with the window moved 400 px right"
-  mueve_ventana 400
+  pon_ventana $((x0 + 400))
   clic $CALCULAR
-  espera "U's first row written" con_texto 37 318 45 13
-  mueve_ventana -400
+  # a dialog grown past the screen's edge comes back onto it
+  espera "U's first row written" u_escrita
+  pon_ventana $x0
   quieto "$trabajo/resultados.png" 0 290 $((cw - BARRA)) 60
   paso "A and b, first row"
   fila_entera 59 73 4
