@@ -241,6 +241,12 @@ int Distribucion::EtiquetaInicial(const wxGrid* grid) const
     return g ? g->etiquetaFila : 0;
 }
 
+int Distribucion::ColumnaNueva(const wxGrid* grid) const
+{
+    const Grid* g = Busca(grid);
+    return g && g->nuevasComoUltima && !g->columnas.empty() ? g->columnas.back() : 0;
+}
+
 // --- the dialog's facts ----------------------------------------------------------
 
 Distribucion& Distribucion::Empujan(std::vector<wxWindow*> empujan, std::vector<wxWindow*> siguen)
@@ -276,6 +282,13 @@ Distribucion& Distribucion::Emblema(wxWindow* emblema, wxGrid* grid, wxWindow* a
     return *this;
 }
 
+Distribucion& Distribucion::ColumnasNuevasComoLaUltima(wxGrid* grid)
+{
+    if (Grid* g = Busca(grid))
+        g->nuevasComoUltima = true;
+    return *this;
+}
+
 Distribucion& Distribucion::Pareja(wxGrid* izquierda, wxGrid* derecha)
 {
     if (Grid* g = Busca(izquierda))
@@ -297,6 +310,13 @@ void Distribucion::Coloca(Modelo& m) const
         return std::any_of(emblemas.begin(), emblemas.end(), [w](const Emblema_& e) { return e.emblema == w; });
     };
 
+    // The dialog's foot: the opening layout's with the controls shown now, which
+    // may stand lower than any shown at opening.
+    int pie = cliente.y;
+    for (const wxWindow* w : orden)
+        if (visible(w))
+            pie = std::max(pie, rects.at(w).GetBottom() + 1 + margen.y);
+
     // A grid's room follows its neighbours, which follow the grids before them:
     // a few rounds settle any chain the dialogs have.
     for (int vuelta = 0; vuelta < 3; ++vuelta)
@@ -314,7 +334,7 @@ void Distribucion::Coloca(Modelo& m) const
                     if (visible(t))
                         derecha = std::min(derecha, m.r[t].x - kHueco);
                 const wxRect inicio = rects.at(g.grid);
-                int abajo = std::max(cliente.y - kHueco, inicio.GetBottom() + 1);
+                int abajo = std::max(pie - kHueco, inicio.GetBottom() + 1);
                 if (g.altoFijo)
                     abajo = inicio.GetBottom() + 1;
                 else if (!g.topeInferior.empty())
@@ -553,7 +573,8 @@ void AjustaColumnasATextos(wxGrid* grid)
         celdas.Reinicia();
         for (int r = 0; r < filas; ++r)
             celdas.Agrega(grid->GetCellValue(r, c));
-        const int minimo = c < static_cast<int>(iniciales.size()) ? iniciales[static_cast<std::size_t>(c)] : columna;
+        const int minimo = c < static_cast<int>(iniciales.size()) ? iniciales[static_cast<std::size_t>(c)]
+                                                                   : std::max(columna, d ? d->ColumnaNueva(grid) : 0);
         const int titulo = dcEtiquetas.GetTextExtent(grid->GetColLabelValue(c)).x + kMargenCelda;
         const int texto = celdas.Mayor() > 0 ? celdas.Mayor() + kMargenCelda : 0;
         const int ancho = std::max({minimo, titulo, texto});

@@ -41,13 +41,17 @@ public:
     // not at the screen: past them it scrolls sideways.
     Distribucion& TopeDerecho(wxGrid* grid, std::vector<wxWindow*> antes);
     // Its room below ends at these windows. Without them it ends at the nearest
-    // shown control below it in its columns, or at the dialog's foot.
+    // shown control below it in its columns, or at the dialog's foot (the
+    // opening layout's with the controls shown now).
     Distribucion& TopeInferior(wxGrid* grid, std::vector<wxWindow*> debajo);
     // The grid keeps its opening height: more rows scroll inside it.
     Distribucion& AltoFijo(wxGrid* grid);
     // A picture only: at its place unless `grid` comes within kHueco of it, then
     // beside the grid, and hidden where it would come within kHueco of `antes`.
     Distribucion& Emblema(wxWindow* emblema, wxGrid* grid, wxWindow* antes);
+    // Columns the grid gains after opening are never narrower than its last
+    // opening column, as if it had opened with them.
+    Distribucion& ColumnasNuevasComoLaUltima(wxGrid* grid);
     // Two grids read as one table: `izquierda` shows as many rows as the cells
     // of `derecha`, and scrolls with it (the dialog keeps them in step).
     Distribucion& Pareja(wxGrid* izquierda, wxGrid* derecha);
@@ -63,6 +67,8 @@ public:
     wxRect Inicial(const wxWindow* ventana) const;
     const std::vector<int>& ColumnasIniciales(const wxGrid* grid) const;
     int EtiquetaInicial(const wxGrid* grid) const;
+    // The floor of a column past the opening ones: 0 where none is set.
+    int ColumnaNueva(const wxGrid* grid) const;
     wxSize ClienteInicial() const { return cliente; }
 
     // The widest client area the dialog takes on its screen: the screen's less the
@@ -78,6 +84,7 @@ private:
         std::vector<wxWindow*> topeDerecho;
         std::vector<wxWindow*> topeInferior;
         bool altoFijo = false;
+        bool nuevasComoUltima = false;
         wxGrid* pareja = nullptr;   // the grid whose cells this one follows in height
     };
     struct Empuje
