@@ -408,7 +408,8 @@ caso_tabla_al_inicio() {
   espera "the table drawn" con_texto $((REJILLA_X + 67)) $((REJILLA_Y + 28)) 40 18
   quieto "$trabajo/etiquetas.png" $ETIQUETAS
   paso "ctrl+End in the table of 31 rows"
-  clic $REJ_CELDA; teclas Escape ctrl+End
+  # a click on a cell other than the current one opens no editor
+  clic 668 126; teclas ctrl+End
   espera "the table scrolled down" distinto_ahora "$trabajo/etiquetas.png" $ETIQUETAS
   paso "\"Mas puntos\", the points again, the block again"
   clic $MAS_PUNTOS
