@@ -257,12 +257,8 @@ void CardipolDlg::CreateGUIControls()
     WxStaticText2->SetFont(encabezado);
     AjustaEtiqueta(WxStaticText2);
 
-    // Its first three columns would lie left of the client area, where they never
-    // show: the picture starts at the edge without them and looks the same.
-    WxStaticBitmap1 =
-        new wxStaticBitmap(this, ID_WXSTATICBITMAP1,
-                           wxBitmap(CardipolDlg_WxStaticBitmap1_XPM).GetSubBitmap(wxRect(3, 0, 147, 150)),
-                           wxPoint(0, 89), wxSize(147, 150));
+    WxStaticBitmap1 = new wxStaticBitmap(this, ID_WXSTATICBITMAP1, wxBitmap(CardipolDlg_WxStaticBitmap1_XPM),
+                                         wxPoint(-3, 89), wxSize(150, 150));
     WxStaticBitmap1->SetFont(estandar);
 
     WxEdit1 = new wxTextCtrl(this, ID_WXEDIT1, wxT(""), wxPoint(8, 331), wxSize(569, 30), 0,

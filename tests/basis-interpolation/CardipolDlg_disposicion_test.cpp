@@ -57,8 +57,7 @@ const CasoControl kControles[] = {
     {1010, "WxButton3", BOTON, "Nuevos Datos", 315, 410, 127, 30, true, true, SISTEMA, ESTANDAR},
     {1009, "WxStaticText3", ETIQUETA, "Polinomio obtenido", 196, 301, 0, 0, true, true, wxColour(128, 0, 0), ETIQUETA_NEGRITA},
     {1008, "WxStaticText2", ETIQUETA, "Tabla", 292, 1, 0, 0, true, true, wxColour(0, 0, 255), ENCABEZADO},
-    // the emblem without the three columns that would lie left of the client area
-    {1006, "staticBitmap", IMAGEN, nullptr, 0, 89, 147, 150, true, true, SISTEMA, ESTANDAR},
+    {1006, "staticBitmap", IMAGEN, nullptr, -3, 89, 150, 150, true, true, SISTEMA, ESTANDAR},
     {1005, "WxEdit1", TEXTO, nullptr, 8, 331, 569, 30, false, true, SISTEMA, ESTANDAR},
     {1004, "WxButton2", BOTON, "Calcular", 452, 16, 92, 30, true, true, SISTEMA, ESTANDAR},
     {1003, "WxButton1", BOTON, "Mas puntos", 28, 16, 90, 30, true, true, SISTEMA, ESTANDAR},
@@ -155,7 +154,7 @@ TEST_F(Disposicion, MarcoDelDialogo)
     auto* emblema = dynamic_cast<wxStaticBitmap*>(dlg->FindWindow(1006));
     auto* credito = dynamic_cast<wxStaticBitmap*>(dlg->FindWindow(1013));
     ASSERT_TRUE(emblema && credito);
-    EXPECT_EQ(emblema->GetBitmap().GetSize(), wxSize(147, 150));
+    EXPECT_EQ(emblema->GetBitmap().GetSize(), wxSize(150, 150));
     EXPECT_EQ(credito->GetBitmap().GetSize(), wxSize(90, 39));
     EXPECT_FALSE(Texto(dlg, "WxStaticText4").empty());
     EXPECT_EQ(Texto(dlg, "WxStaticText4").Find('\n'), wxNOT_FOUND) << "one line of credit";

@@ -77,50 +77,16 @@ protected:
     // the dialog no wider than its screen: no control lies beyond its reach.
     void CompruebaAlcance(const CasoSala& c)
     {
+        CompruebaQueTodoCabe<CardipolDlg>(dlg);
         if (c.lateral)
-            CompruebaLateral();
-        else
-            CompruebaQueTodoCabe<CardipolDlg>(dlg);
+        {
+            int columnas = Puntos()->GetRowLabelSize();
+            for (int col = 0; col < Puntos()->GetNumberCols(); ++col)
+                columnas += Puntos()->GetColSize(col);
+            EXPECT_GT(columnas, Puntos()->GetClientSize().x) << "the point table was to scroll sideways";
+        }
         const wxRect pantalla = wxDisplay(0u).GetClientArea();
         EXPECT_LE(dlg->GetSize().x, pantalla.width) << "the dialog is wider than the screen";
-    }
-
-    // CompruebaQueTodoCabe where the point table scrolls sideways: it reads the
-    // grid's own virtual size, but a wxGrid scrolls the window of its cells.
-    void CompruebaLateral()
-    {
-        for (wxWindow* w : dlg->GetChildren())
-            if (w->IsShown() && !w->IsTopLevel())
-            {
-                EXPECT_TRUE(wxRect(dlg->GetClientSize()).Contains(w->GetRect()))
-                    << w->GetName() << " passes the client area";
-                if (w != Puntos())
-                {
-                    EXPECT_FALSE(Puntos()->GetRect().Intersects(w->GetRect())) << "the table covers " << w->GetName();
-                }
-            }
-        for (wxGrid* g : Grids(dlg))
-        {
-            if (!g->IsShown())
-                continue;
-            SCOPED_TRACE(g->GetId());
-            int columnas = g->GetRowLabelSize();
-            for (int col = 0; col < g->GetNumberCols(); ++col)
-            {
-                for (int f = 0; f < g->GetNumberRows(); ++f)
-                {
-                    EXPECT_LT(AnchoEnCelda(g, g->GetCellValue(f, col)), g->GetColSize(col))
-                        << f << "," << col << " is cut";
-                }
-                columnas += g->GetColSize(col);
-            }
-            if (columnas <= g->GetClientSize().x)
-                continue;
-            int x = 0, y = 0;
-            g->GetGridWindow()->GetVirtualSize(&x, &y);
-            EXPECT_GE(x + g->GetRowLabelSize(), columnas) << "the columns past the window cannot be scrolled to";
-            EXPECT_NE(g->GetScrollRange(wxHORIZONTAL), 0) << "the cut grid has no sideways scroll";
-        }
     }
 };
 

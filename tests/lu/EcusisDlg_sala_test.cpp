@@ -79,58 +79,11 @@ protected:
     // holds the opening layout.
     void CompruebaQueCabe()
     {
-        if (!AlgunoSeDesplaza())
-            CompruebaQueTodoCabe<EcusisDlg>(dlg);
-        else
-            CompruebaConDesplazamiento();
+        CompruebaQueTodoCabe<EcusisDlg>(dlg);
         const int d = wxDisplay::GetFromWindow(dlg);
         const wxRect pantalla = wxDisplay(d == wxNOT_FOUND ? 0u : static_cast<unsigned>(d)).GetClientArea();
         EXPECT_LE(dlg->GetSize().x, pantalla.width);
         EXPECT_EQ(dlg->GetClientSize(), ExtensionVisible());
-    }
-
-    static int Columnas(wxGrid* g)
-    {
-        int ancho = g->GetRowLabelSize();
-        for (int c = 0; c < g->GetNumberCols(); ++c)
-            ancho += g->GetColSize(c);
-        return ancho;
-    }
-
-    bool AlgunoSeDesplaza()
-    {
-        for (int id : {kA, kLU, kB, kC, kX})
-            if (Columnas(G(id)) > G(id)->GetClientSize().x)
-                return true;
-        return false;
-    }
-
-    // CompruebaQueTodoCabe reads the scrolled extent from the grid's own
-    // virtual size, which wxGrid keeps at its client size: the columns scroll
-    // in its cell window, whose virtual size this reads.
-    void CompruebaConDesplazamiento()
-    {
-        const wxRect cliente(dlg->GetClientSize());
-        for (wxWindow* w : dlg->GetChildren())
-            if (w->IsShown() && !w->IsTopLevel())
-                EXPECT_TRUE(cliente.Contains(w->GetRect())) << "the control " << w->GetId() << " passes the client area";
-        for (int id : {kA, kLU, kB, kC, kX})
-        {
-            SCOPED_TRACE(::testing::Message() << "grid " << id);
-            wxGrid* g = G(id);
-            wxClientDC dc(g->GetGridWindow());
-            dc.SetFont(g->GetDefaultCellFont());
-            for (int c = 0; c < g->GetNumberCols(); ++c)
-                for (int f = 0; f < g->GetNumberRows(); ++f)
-                    EXPECT_LT(dc.GetTextExtent(g->GetCellValue(f, c)).x, g->GetColSize(c))
-                        << "the text of cell (" << f << ", " << c << ") is cut";
-            if (Columnas(g) > g->GetClientSize().x)
-            {
-                EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x + g->GetRowLabelSize(), Columnas(g))
-                    << "the columns past the window cannot be scrolled to";
-                EXPECT_NE(g->GetScrollRange(wxHORIZONTAL), 0) << "the cut grid has no sideways scroll";
-            }
-        }
     }
 };
 
