@@ -1,11 +1,26 @@
 #include "PolidifPrueba.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include <wx/app.h>
 #include <wx/display.h>
 
 namespace
 {
+// GTK may still change the window's size once the X server has answered (it
+// fits a window to its screen): a bounded number of rounds of the event loop.
+void Asienta()
+{
+    for (int vuelta = 0; vuelta < 20; ++vuelta)
+    {
+        BorraPendientes();
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 // Where every shown control stands, which are hidden, and the client size.
 std::vector<wxString> Lugares(wxWindow* dlg)
 {
@@ -63,6 +78,7 @@ protected:
     // that scrolls sideways; the tabulation block, once shown, lies inside it.
     void CompruebaAlcance()
     {
+        Asienta();
         CompruebaQueTodoCabe<PolidifDlg>(dlg);
         BorraPendientes();
         const wxSize cliente = dlg->GetClientSize();
@@ -144,7 +160,7 @@ TEST_F(PruebaSala, LaSalaNoDependeDeDondeEstaLaVentana)
             c.llenado();
             BorraPendientes();
             dlg->Move(sitio);
-            BorraPendientes();
+            Asienta();
             EXPECT_EQ(Lugares(dlg), enSuSitio);
             CompruebaAlcance();
         }

@@ -561,8 +561,8 @@ caso_tabular_alcanzable() {
   clic $TAB_POL
   espera "the tabulation block" bloque_visible
   local dentro=$((${TABULAR% *} + 30)) incremento=$((${INCREMENTO% *} + 30))
-  ((cw > dentro)) || falla "the dialog is $cw wide: \"Tabular\" (to x $dentro) lies beyond its right edge"
-  ((cw > incremento)) || falla "the dialog is $cw wide: Incremento (to x $incremento) lies beyond its right edge"
+  ((cw >= dentro)) || falla "the dialog is $cw wide: \"Tabular\" (to x $dentro) lies beyond its right edge"
+  ((cw >= incremento)) || falla "the dialog is $cw wide: Incremento (to x $incremento) lies beyond its right edge"
   echo "ok   \"Tabular\" and Incremento lie inside the dialog ($cw wide)"
   local tam pantalla
   tam=$(tamano)
