@@ -365,7 +365,10 @@ void Distribucion::Coloca(Modelo& m) const
                                            ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, g.pareja)
                                            : 0;
                     const wxSize borde = g.grid->GetWindowBorderSize();
-                    const int celdas = p.height - g.pareja->GetColLabelSize() - g.pareja->GetWindowBorderSize().y - barraH;
+                    int celdas = p.height - g.pareja->GetColLabelSize() - g.pareja->GetWindowBorderSize().y - barraH;
+                    // at its size already, its cells' window tells the room its bars really take
+                    if (p.GetSize() == g.pareja->GetSize())
+                        celdas = g.pareja->GetGridWindow()->GetSize().y;
                     tam = wxSize(std::min(entero.x, derecha - r.x),
                                  std::min(entero.y, g.grid->GetColLabelSize() + std::max(0, celdas) + borde.y));
                     tam.x = std::max(tam.x, inicio.width);
@@ -389,8 +392,9 @@ void Distribucion::Coloca(Modelo& m) const
                     if (s == p || !visible(s) || !visible(p))
                         continue;
                     const wxRect a = m.r[p], b = m.r[s], a0 = rects.at(p), b0 = rects.at(s);
-                    const int hueco = b0.x - (a0.GetRight() + 1);
-                    if (hueco < 0 || !Solapan(a.y, a.GetBottom(), b.y, b.GetBottom()))
+                    // one that opened over the other's last pixels stands beside it
+                    const int hueco = std::max(0, b0.x - (a0.GetRight() + 1));
+                    if (b0.x <= a0.x || !Solapan(a.y, a.GetBottom(), b.y, b.GetBottom()))
                         continue;
                     mueve = std::max(mueve, a.GetRight() + 1 + std::min(hueco, kHueco) - b0.x);
                 }
