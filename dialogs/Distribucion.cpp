@@ -9,7 +9,12 @@
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
+
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
 
 namespace
 {
@@ -28,6 +33,28 @@ struct AnchosDeCreacion : wxClientData
 };
 
 const int kMargenCelda = 6;   // three pixels clear of the lines on each side
+
+// GTK keeps a window the user cannot resize within its monitor, whatever size
+// is asked for: a layout wider than a small screen would be cut, its right-hand
+// controls out of reach. A window whose least and greatest sizes are both the
+// size asked for keeps it, and the user still cannot resize it.
+void FijaTamano(wxWindow* dialogo, const wxSize& cliente)
+{
+#ifdef __WXGTK3__
+    auto* ventana = GTK_WINDOW(dialogo->GetHandle());
+    if (!ventana || dialogo->HasFlag(wxRESIZE_BORDER))
+        return;
+    if (!gtk_window_get_resizable(ventana))
+        gtk_window_set_resizable(ventana, TRUE);
+    GdkGeometry g{};
+    g.min_width = g.max_width = cliente.x;
+    g.min_height = g.max_height = cliente.y;
+    gtk_window_set_geometry_hints(ventana, nullptr, &g, static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+#else
+    (void)dialogo;
+    (void)cliente;
+#endif
+}
 const int kSinLimite = INT_MAX / 4;
 
 bool Solapan(int a0, int a1, int b0, int b1)
@@ -183,6 +210,7 @@ Distribucion::Distribucion(wxWindow* dialogo) : dialogo(dialogo), cliente(dialog
         }
     }
     margen = wxSize(std::max(0, cliente.x - fin.x), std::max(0, cliente.y - fin.y));
+    FijaTamano(dialogo, cliente);
     Registro()[dialogo] = this;
 }
 
@@ -526,6 +554,7 @@ void Distribucion::Ajusta(const std::vector<wxGrid*>& medidos)
     const wxSize nuevo(AnchoDe(m), alto + margen.y);
     if (nuevo == dialogo->GetClientSize())
         return;
+    FijaTamano(dialogo, nuevo);
     dialogo->SetClientSize(nuevo);
     if (!dialogo->IsShown())
         return;
