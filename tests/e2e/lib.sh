@@ -126,6 +126,9 @@ mueve_ventana() {
   espera "the window moved to ($x, $y)" ventana_en $x $y
 }
 ventana_en() { origen; ((cx == $1 && cy == $2)); }
+# Runs a check where the window stands now: a dialog grown past the screen's
+# edge comes back onto the screen by itself.
+al_dia() { origen; "$@"; }
 
 # --- input: the dialogs' client positions, turned into screen coordinates
 # A click reaches the program through the window manager, which takes the

@@ -40,8 +40,8 @@ biseccion() {
 # Waits for the iteration table and the root that "Calcular" writes, the
 # table drawn whole.
 espera_iteraciones() {
-  espera "the iteration table drawn" con_texto $XM_DENTRO
-  espera "text in the root field" con_texto $RAIZ_DENTRO
+  espera "the iteration table drawn" al_dia con_texto $XM_DENTRO
+  espera "text in the root field" al_dia con_texto $RAIZ_DENTRO
   quieto "$trabajo/iteraciones.png" 15 117 625 280
 }
 
