@@ -31,6 +31,8 @@ namespace
 // Tabulation: x with 4 decimals, P(x) with 7, end test x <= Hasta + 1e-07,
 // a not-a-number value leaves its cell empty.
 const double kToleranciaTabla = 1e-07;
+// The sample the point table's columns are sized for, then emptied.
+const int kDecimalesMuestra = 15;
 const OpcionesTabla kOpcionesTabla = {4, 7, kToleranciaTabla, false};
 // The tabulation grid as the dialog opens with it.
 const wxRect kRectTabla(593, 64, 225, 380);
@@ -508,6 +510,8 @@ void CardipolDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     if (filas > 2)
         WxGrid1->DeleteRows(2, filas - 2);
 
+    AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
+
     WxChoice1->Enable(true);
     WxButton1->Enable(false);
     WxEdit1->Enable(false);
@@ -533,7 +537,7 @@ void CardipolDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
             WxGrid1->InsertRows(2, faltan);
     }
 
-    WxGrid1->ClearGrid();
+    AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
     // a decimals choice after "Mas puntos" may have listed the cells emptied here
     VaciaListaCeldas(WxEdit7, WxStaticText11);
     AjustaGrid(WxGrid1);
