@@ -23,19 +23,6 @@ void SinDesplazamientoLateral(wxGrid* g)
     EXPECT_GE(g->GetSize().x, ancho) << "grid " << g->GetId() << " scrolls sideways";
 }
 
-// Where every control stands, and the size of each visible one.
-std::vector<wxString> Disposicion(wxWindow* dlg)
-{
-    std::vector<wxString> v{wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y)};
-    for (wxWindow* w : dlg->GetChildren())
-    {
-        const wxRect r = w->GetRect();
-        v.push_back(w->IsShown() ? wxString::Format("%d at %d,%d %dx%d", w->GetId(), r.x, r.y, r.width, r.height)
-                                 : wxString::Format("%d at %d,%d", w->GetId(), r.x, r.y));
-    }
-    return v;
-}
-
 class Anchos : public PruebaVedavediv
 {
 protected:
@@ -102,7 +89,7 @@ TEST_F(Anchos, GridsHoldTheirValuesAndGiveTheRoomBack)
         Nuevo();
         c.previo();
         c.menor();
-        const std::vector<wxString> esperada = Disposicion(dlg);
+        const std::vector<wxString> esperada = Lugares(dlg);
 
         Nuevo();
         c.previo();
@@ -110,7 +97,7 @@ TEST_F(Anchos, GridsHoldTheirValuesAndGiveTheRoomBack)
         TodoCabe();
         c.menor();
         TodoCabe();
-        EXPECT_EQ(Disposicion(dlg), esperada);
+        EXPECT_EQ(Lugares(dlg), esperada);
         EXPECT_TRUE(cajas.cajas().empty());
     }
 }

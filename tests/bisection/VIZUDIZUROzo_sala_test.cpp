@@ -11,19 +11,6 @@
 
 namespace
 {
-// Every child's rectangle (its place only when hidden) and the client size.
-std::vector<wxString> Medidas(wxWindow* dlg)
-{
-    std::vector<wxString> v{wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y)};
-    for (wxWindow* w : dlg->GetChildren())
-    {
-        const wxRect r = w->GetRect();
-        v.push_back(w->IsShown() ? wxString::Format("%d at %d,%d %dx%d", w->GetId(), r.x, r.y, r.width, r.height)
-                                 : wxString::Format("%d at %d,%d", w->GetId(), r.x, r.y));
-    }
-    return v;
-}
-
 // The client width of a new dialog with the panel shown: the widest opening layout.
 int AnchoConPanel()
 {
@@ -69,7 +56,7 @@ protected:
         dlg->Move(sitio.x + dx, sitio.y);
         c.llena();
         dlg->Move(sitio);
-        return Medidas(dlg);
+        return Lugares(dlg);
     }
 };
 

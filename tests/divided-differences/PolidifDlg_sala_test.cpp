@@ -21,20 +21,6 @@ void Asienta()
     }
 }
 
-// Where every shown control stands, which are hidden, and the client size.
-std::vector<wxString> Lugares(wxWindow* dlg)
-{
-    std::vector<wxString> l;
-    for (wxWindow* w : dlg->GetChildren())
-    {
-        const wxRect r = w->GetRect();
-        l.push_back(w->IsShown() ? wxString::Format("%d %d,%d %dx%d", w->GetId(), r.x, r.y, r.width, r.height)
-                                 : wxString::Format("%d hidden", w->GetId()));
-    }
-    l.push_back(wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y));
-    return l;
-}
-
 const char* const kBloque[] = {"WxStaticText6", "WxStaticText7", "WxStaticText8", "WxEdit4",
                                "WxEdit5",       "WxEdit6",       "WxButton11"};
 } // namespace

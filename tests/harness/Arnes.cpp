@@ -429,6 +429,20 @@ void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
     }
 }
 
+std::vector<wxString> Lugares(wxWindow* dlg)
+{
+    std::vector<wxString> l;
+    for (wxWindow* w : dlg->GetChildren())
+    {
+        const wxRect r = w->GetRect();
+        l.push_back(w->IsShown() ? wxString::Format("%d %s %d,%d %dx%d", w->GetId(), w->GetName(), r.x, r.y, r.width,
+                                                    r.height)
+                                 : wxString::Format("%d %s hidden", w->GetId(), w->GetName()));
+    }
+    l.push_back(wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y));
+    return l;
+}
+
 Solapes SolapesVisibles(wxWindow* dlg)
 {
     std::vector<wxWindow*> visibles;

@@ -150,6 +150,10 @@ std::vector<wxString> Columna(wxGrid* grid, int col);
 
 // --- what fits where ----------------------------------------------------------------
 
+// Where every shown control stands and how big it is, which are hidden, and the
+// client size: two layouts compare equal when the user sees the same.
+std::vector<wxString> Lugares(wxWindow* dlg);
+
 // The area by which each pair of visible controls overlaps (by window ids).
 using Solapes = std::map<std::pair<int, int>, int>;
 Solapes SolapesVisibles(wxWindow* dlg);

@@ -14,20 +14,6 @@ using namespace sumarea;
 namespace
 {
 
-struct Foto
-{
-    std::vector<wxRect> controles;
-    wxSize cliente;
-};
-
-Foto Toma(wxWindow* dlg)
-{
-    Foto f{{}, dlg->GetClientSize()};
-    for (wxWindow* w : dlg->GetChildren())
-        f.controles.push_back(w->GetRect());
-    return f;
-}
-
 struct CasoSala
 {
     const char* nota;
@@ -50,7 +36,7 @@ const CasoSala kCasos[] = {
 // Where the window stands while "Tabular" runs, moved back in place after it.
 const int kCorrimientos[] = {0, 400, -400};
 
-Foto Tabula(const CasoSala& c, int corrimiento)
+std::vector<wxString> Tabula(const CasoSala& c, int corrimiento)
 {
     auto* dlg = new SumareaDlg(nullptr);
     dlg->Show(true);
@@ -65,7 +51,7 @@ Foto Tabula(const CasoSala& c, int corrimiento)
     CompruebaQueTodoCabe<SumareaDlg>(dlg);
     const wxRect pantalla = wxDisplay(0u).GetClientArea();
     EXPECT_LE(dlg->GetClientSize().x, pantalla.width) << "wider than the screen";
-    const Foto f = Toma(dlg);
+    const std::vector<wxString> f = Lugares(dlg);
     dlg->Destroy();
     BorraPendientes();
     return f;
@@ -76,15 +62,11 @@ TEST(SumareaSala, LaTablaNoDependeDeDondeEsteLaVentana)
     for (const CasoSala& c : kCasos)
     {
         SCOPED_TRACE(c.nota);
-        const Foto enSuSitio = Tabula(c, 0);
+        const std::vector<wxString> enSuSitio = Tabula(c, 0);
         for (int corrimiento : kCorrimientos)
         {
             SCOPED_TRACE(::testing::Message() << "moved by " << corrimiento);
-            const Foto movida = Tabula(c, corrimiento);
-            EXPECT_EQ(movida.cliente, enSuSitio.cliente);
-            ASSERT_EQ(movida.controles.size(), enSuSitio.controles.size());
-            for (std::size_t i = 0; i < movida.controles.size(); ++i)
-                EXPECT_EQ(movida.controles[i], enSuSitio.controles[i]) << "control " << i;
+            EXPECT_EQ(Tabula(c, corrimiento), enSuSitio);
         }
     }
 }

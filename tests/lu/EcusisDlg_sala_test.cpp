@@ -37,26 +37,11 @@ struct Caso
     Textos b;
 };
 
-struct Lugar
-{
-    int id;
-    wxRect rect;
-    bool visible;
-};
 } // namespace
 
 class Sala : public Prueba
 {
 protected:
-    std::vector<Lugar> Lugares()
-    {
-        std::vector<Lugar> l;
-        for (wxWindow* w : dlg->GetChildren())
-            if (!w->IsTopLevel())
-                l.push_back({w->GetId(), w->GetRect(), w->IsShown()});
-        return l;
-    }
-
     // A new dialog moved dx to the side, the system of the case solved in it,
     // then moved back.
     void Llena(const Caso& c, int dx)
@@ -106,7 +91,7 @@ TEST_F(Sala, LaPosicionNoCambiaNingunTamano)
         SCOPED_TRACE(c.que);
         Llena(c, 0);
         CompruebaQueCabe();
-        const std::vector<Lugar> enSuSitio = Lugares();
+        const std::vector<wxString> enSuSitio = Lugares(dlg);
         const wxSize cliente = dlg->GetClientSize();
         for (int dx : {400, -400})
         {
@@ -114,14 +99,7 @@ TEST_F(Sala, LaPosicionNoCambiaNingunTamano)
             Llena(c, dx);
             CompruebaQueCabe();
             EXPECT_EQ(dlg->GetClientSize(), cliente);
-            const std::vector<Lugar> ahora = Lugares();
-            ASSERT_EQ(ahora.size(), enSuSitio.size());
-            for (std::size_t k = 0; k < ahora.size(); ++k)
-            {
-                SCOPED_TRACE(::testing::Message() << "control " << ahora[k].id);
-                EXPECT_EQ(ahora[k].visible, enSuSitio[k].visible);
-                EXPECT_EQ(ahora[k].rect, enSuSitio[k].rect);
-            }
+            EXPECT_EQ(Lugares(dlg), enSuSitio);
         }
     }
 }
