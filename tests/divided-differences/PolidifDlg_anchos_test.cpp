@@ -20,16 +20,6 @@ std::vector<std::pair<std::string, std::string>> Cuadrados(int n)
 class PruebaAnchos : public PruebaPolidif
 {
 protected:
-    // Every case starts from a dialog as it opens.
-    void NuevoDialogo()
-    {
-        dlg->Destroy();
-        BorraPendientes();
-        dlg = new PolidifDlg(nullptr);
-        dlg->Show(true);
-        cajas.limpia();
-    }
-
     void PuntosDe(const std::vector<std::pair<std::string, std::string>>& xy)
     {
         std::vector<std::pair<const char*, const char*>> p;

@@ -28,16 +28,6 @@ const char* const kBloque[] = {"WxStaticText6", "WxStaticText7", "WxStaticText8"
 class PruebaSala : public PruebaPolidif
 {
 protected:
-    void NuevoDialogo()
-    {
-        dlg->Destroy();
-        BorraPendientes();
-        dlg = new PolidifDlg(nullptr);
-        dlg->Show(true);
-        BorraPendientes();
-        cajas.limpia();
-    }
-
     void Tabula(const char* desde, const char* hasta, const char* incremento)
     {
         Escribe(dlg, "WxEdit4", U(desde));

@@ -114,10 +114,9 @@ caso_editor() {
   compara '3.0000*x^2-5.0000*x^1+5.0000' "$(lee_campo $TEXTO)" "polynomial with y1 replaced in its editor"
 }
 
-# 10,001 rows of -10^6 (x + 1) from 0 to 1 by 0.0001: once the table is drawn,
-# ctrl+End in it shows the last row's label 10001, its x and its f(x) whole,
-# and the column titles stay where they were (no sideways scroll).
-caso_tabla_larga() {
+# The points (0, -10^6) and (1, -2 10^6), their polynomial, and the
+# tabulation block open with Desde 0, Hasta 1 and the increment $1.
+recta_en_bloque() {
   columna $TABLA 0 0 1
   columna $TABLA 1 -1000000 -2000000
   clic $CALCULAR
@@ -126,7 +125,14 @@ caso_tabla_larga() {
   espera "the tabulation block" bloque_abierto
   clic $DESDE; escribe 0
   clic $HASTA; escribe 1
-  clic $INCREMENTO; escribe 0.0001
+  clic $INCREMENTO; escribe "$1"
+}
+
+# 10,001 rows of -10^6 (x + 1) from 0 to 1 by 0.0001: once the table is drawn,
+# ctrl+End in it shows the last row's label 10001, its x and its f(x) whole,
+# and the column titles stay where they were (no sideways scroll).
+caso_tabla_larga() {
+  recta_en_bloque 0.0001
   clic $TABULAR
   paso "the table drawn"
   # the first x, 0.0000, whatever the width of the row labels before it
@@ -413,12 +419,7 @@ caso_tabla_al_inicio() {
   espera "the table scrolled down" distinto_ahora "$trabajo/etiquetas.png" $ETIQUETAS
   paso "\"Mas puntos\", the points again, the block again"
   clic $MAS_PUNTOS
-  columna $TABLA 0 0 1
-  columna $TABLA 1 1 3
-  clic $CALCULAR
-  compara '2.0000*x^1+1.0000' "$(lee_campo $TEXTO)" "polynomial"
-  clic $TAB_POLINOMIO
-  espera "the tabulation block" bloque_abierto
+  recta_y_bloque
   quieto "$trabajo/ahora-etiquetas.png" $ETIQUETAS
   compare -metric AE "$trabajo/etiquetas.png" "$trabajo/ahora-etiquetas.png" null: 2>/dev/null ||
     falla "the table shown again does not start at row 1"
@@ -429,15 +430,7 @@ caso_tabla_al_inicio() {
 # moved back: x and f(x) of the table read whole, the room taken wherever
 # the window stood.
 caso_tabla_movida() {
-  columna $TABLA 0 0 1
-  columna $TABLA 1 -1000000 -2000000
-  clic $CALCULAR
-  compara '-1000000.0000*x^1-1000000.0000' "$(lee_campo $TEXTO)" "polynomial"
-  clic $TAB_POLINOMIO
-  espera "the tabulation block" bloque_abierto
-  clic $DESDE; escribe 0
-  clic $HASTA; escribe 1
-  clic $INCREMENTO; escribe 0.25
+  recta_en_bloque 0.25
   # 200 px past the screen's left edge: moved 400 px right, the grid's first
   # cells and "Tabular" show, and the grid's room up to the screen's edge is
   # short of the table

@@ -23,13 +23,18 @@ calcula() {
   espera "the solution written" con_texto 823 318 35 13
 }
 
-caso_ejemplo() {
+# The order 3 example system typed in: A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24].
+sistema_ejemplo() {
   paso "A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24]"
   orden3
   columna $A_PT 0 2 4 8
   columna $A_PT 1 1 3 7
   columna $A_PT 2 1 3 9
   columna $B_PT 0 4 10 24
+}
+
+caso_ejemplo() {
+  sistema_ejemplo
   calcula
   local i
   for i in 0 1 2; do compara 1.00000000 "$(lee_celda $X_PT $i 0)" "x[$((i + 1))]"; done
@@ -338,12 +343,7 @@ fila_entera() {
 # "Calcular" with the window moved 400 pixels right, partly past the screen's
 # edge, then moved back: A, L/U, c and x are as wide as their numbers.
 caso_movido() {
-  paso "A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24]"
-  orden3
-  columna $A_PT 0 2 4 8
-  columna $A_PT 1 1 3 7
-  columna $A_PT 2 1 3 9
-  columna $B_PT 0 4 10 24
+  sistema_ejemplo
   mide_borde
   local x0=$cx
   paso "\"Calcular\" with the window moved 400 px right"
