@@ -8,7 +8,6 @@
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,9 +15,11 @@
 #include "Creditos.h"
 #include "Credito.xpm"
 #include "Curva.xpm"
+#include "Distribucion.h"
 #include "Emblema.xpm"
 #include "Evaluar.h"
 #include "PolinomiosCardinales.h"
+#include "Distribucion.h"
 #include "ProcedimientosDialogo.h"
 
 static const char* const* CardipolDlg_frmNewForm_XPM = Curva_xpm;
@@ -30,11 +31,10 @@ namespace
 // Tabulation: x with 4 decimals, P(x) with 7, end test x <= Hasta + 1e-07,
 // a not-a-number value leaves its cell empty.
 const double kToleranciaTabla = 1e-07;
-const OpcionesTabla kOpcionesTabla = {4, 7, kToleranciaTabla, false};
-// Columns of the point table are sized for a number with this many decimals.
+// The sample the point table's columns are sized for, then emptied.
 const int kDecimalesMuestra = 15;
-// The tabulation grid as the dialog lays it out: a table widens it, never
-// makes it smaller, and it keeps its height.
+const OpcionesTabla kOpcionesTabla = {4, 7, kToleranciaTabla, false};
+// The tabulation grid as the dialog opens with it.
 const wxRect kRectTabla(593, 64, 225, 380);
 } // namespace
 
@@ -71,6 +71,14 @@ CardipolDlg::CardipolDlg(wxWindow* parent, wxWindowID id, const wxString& title,
     : wxDialog(parent, id, title, position, size, style)
 {
     CreateGUIControls();
+    // The point table's room ends at the column of controls on its right and
+    // above the polynomial; the tabulation grid widens with its values and the
+    // dialog with it, its height staying the block's.
+    distribucion = std::make_unique<Distribucion>(this);
+    distribucion->TopeDerecho(WxGrid1, {WxButton2, WxStaticText5, WxEdit2, WxButton5, WxStaticText6, WxEdit3,
+                                        WxButton6, WxButton7})
+        .TopeInferior(WxGrid1, {WxStaticText3})
+        .AltoFijo(WxGrid2);
 }
 
 CardipolDlg::~CardipolDlg()
@@ -339,7 +347,7 @@ void CardipolDlg::WxButton8Click(wxCommandEvent& WXUNUSED(event))
     if (VerificaPuntos(ev))
         TabulaPolinomio(ev);
     // A refused table leaves the grid cleared: it gives back a wide table's room too.
-    AjustaTabla();
+    AjustaGrid(WxGrid2);
 }
 
 // --- text fields: typing changes nothing else -------------------------------------
@@ -382,7 +390,7 @@ void CardipolDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxGrid2->Show(true);
     WxButton8->Show(true);
     // Rows kept from an earlier table keep their labels, which must show whole.
-    AjustaTabla();
+    AjustaGrid(WxGrid2);
 }
 
 // --- "Otro Valor" -------------------------------------------------------------------
@@ -459,7 +467,9 @@ void CardipolDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxEdit6->Clear();
     WxGrid2->ClearGrid();
 
-    AjustaDialogo(this);
+    distribucion->Ajusta({WxGrid1, WxGrid2});
+    AlInicio(WxGrid1);
+    AlInicio(WxGrid2);
 }
 
 void CardipolDlg::WxEdit1Updated(wxCommandEvent& WXUNUSED(event))
@@ -496,19 +506,21 @@ void CardipolDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxEdit7->Clear();
     WxGrid2->ClearGrid();
 
-    AjustaDialogo(this);
-
     const int filas = WxGrid1->GetNumberRows();
     if (filas > 2)
         WxGrid1->DeleteRows(2, filas - 2);
 
     AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
-    AcotaTablaDePuntos();
 
     WxChoice1->Enable(true);
     WxButton1->Enable(false);
     WxEdit1->Enable(false);
     WxGrid1->ClearGrid();
+
+    // the dialog shrinks once the block is hidden; the emptied columns give their room back
+    distribucion->Ajusta({WxGrid1, WxGrid2});
+    AlInicio(WxGrid1);
+    AlInicio(WxGrid2);
 }
 
 // --- number of points -------------------------------------------------------------------
@@ -528,7 +540,8 @@ void CardipolDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     AjustaColumnas({{WxGrid1, {0, 1}}}, kDecimalesMuestra);
     // a decimals choice after "Mas puntos" may have listed the cells emptied here
     VaciaListaCeldas(WxEdit7, WxStaticText11);
-    AcotaTablaDePuntos();
+    AjustaGrid(WxGrid1);
+    AlInicio(WxGrid1);
 
     WxButton1->Enable(true);
     WxChoice1->Enable(false);
@@ -586,34 +599,6 @@ std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)
     return CoeficientesCardinales(X, Y);
 }
 
-void CardipolDlg::AcotaTablaDePuntos()
-{
-    // Sized as every filled grid is, its two columns wide enough for 15 decimals
-    // in the table's font do not fit between the table and the column of
-    // controls on its right: grown to its content the grid would cover
-    // "Calcular" and the evaluation controls, and kept to the room with those
-    // widths it would hide y. The two columns share the room instead, side by
-    // side, and the grid scrolls only down.
-    const int derecha = WxButton7->GetPosition().x;
-    const int abajo = WxStaticText3->GetPosition().y;
-    AjustaGrid(WxGrid1, derecha, abajo);
-
-    const wxPoint origen = WxGrid1->GetPosition();
-    const wxSize borde = WxGrid1->GetWindowBorderSize();
-    const int etiquetas = WxGrid1->GetRowLabelSize();
-    int alto = WxGrid1->GetColLabelSize() + borde.y;
-    for (int r = 0; r < WxGrid1->GetNumberRows(); ++r)
-        alto += WxGrid1->GetRowSize(r);
-    if (etiquetas + WxGrid1->GetColSize(0) + WxGrid1->GetColSize(1) + borde.x > derecha - origen.x)
-    {
-        const int barra = alto > abajo - origen.y ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, WxGrid1) : 0;
-        const int columna = (derecha - origen.x - etiquetas - borde.x - barra) / 2;
-        WxGrid1->SetColSize(0, columna);
-        WxGrid1->SetColSize(1, columna);
-        AjustaGridACeldas(WxGrid1, derecha, abajo);
-    }
-}
-
 // --- the tabulation block -----------------------------------------------------------
 
 void CardipolDlg::OcultaTabulacion()
@@ -641,19 +626,4 @@ void CardipolDlg::TabulaPolinomio(Evaluar& ev)
     if (!peticion)
         return;
     TabularFuncion(WxGrid2, *peticion, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
-}
-
-void CardipolDlg::AjustaTabla()
-{
-    // Nothing stands to the grid's right: it widens to the screen's edge, the
-    // dialog with it, while its height stays the block's and a long table scrolls down.
-    AjustaGrid(WxGrid2, SalaLibre(WxGrid2).x, kRectTabla.GetBottom() + 1);
-    wxSize tam = WxGrid2->GetSize();
-    tam.IncTo(kRectTabla.GetSize());
-    if (tam != WxGrid2->GetSize())
-    {
-        WxGrid2->SetSize(tam);
-        WxGrid2->ForceRefresh();
-    }
-    AjustaDialogo(this);
 }

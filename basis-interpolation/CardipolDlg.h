@@ -16,6 +16,7 @@ class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
 class CajaMensaje;
+class Distribucion;
 class Evaluar;
 
 #define CardipolDlg_STYLE (wxCAPTION | wxSYSTEM_MENU | wxDIALOG_NO_PARENT | wxMINIMIZE_BOX | wxCLOSE_BOX)
@@ -134,14 +135,12 @@ private:
     bool VerificaPuntos(Evaluar& ev);
     // "Calcular" and the decimal choice share every step.
     void CalculaPolinomio();
-    void AcotaTablaDePuntos();
     void OcultaTabulacion();
     // "Tabular" past the point test: the parameters, then the table.
     void TabulaPolinomio(Evaluar& ev);
-    // The tabulation grid sized to its table, the dialog to the grid.
-    void AjustaTabla();
 
     std::unique_ptr<GuiaFoco> foco;
+    std::unique_ptr<Distribucion> distribucion;
 
     wxDECLARE_EVENT_TABLE();
 };

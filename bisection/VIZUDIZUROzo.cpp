@@ -8,6 +8,7 @@
 
 #include "Creditos.h"
 #include "Evaluar.h"
+#include "Distribucion.h"
 #include "ProcedimientosDialogo.h"
 
 #include "Credito.xpm"
@@ -53,6 +54,10 @@ VIZUDIZUROzo::VIZUDIZUROzo(wxWindow* parent, wxWindowID id, const wxString& titl
     : wxDialog(parent, id, title, position, size, style, wxT("dialog"))
 {
     CreateGUIControls();
+    // The iteration grid pushes the whole panel right as it grows; both grids
+    // keep their opening height, more rows scroll inside them.
+    distribucion = std::make_unique<Distribucion>(this);
+    distribucion->Empujan({WxGrid1}, PanelAnalisis()).AltoFijo(WxGrid1).AltoFijo(WxGrid2);
 }
 
 VIZUDIZUROzo::~VIZUDIZUROzo()
@@ -356,14 +361,6 @@ void VIZUDIZUROzo::CreateGUIControls()
 
     AjustaDialogo(this);
 
-    // Where the grids and the panel open: the grids grow from there and return to it.
-    inicioIteraciones = WxGrid1->GetRect();
-    for (int c = 0; c < WxGrid1->GetNumberCols(); ++c)
-        anchosIteraciones.push_back(WxGrid1->GetColSize(c));
-    altoTabla = WxGrid2->GetSize().y;
-    for (wxWindow* w : PanelAnalisis())
-        inicioPanel.push_back(w->GetPosition());
-
     // Reading order, the bisection area first and then the analysis panel, each
     // input before the button that uses it.
     OrdenTeclado({WxEdit1, WxEdit2, WxEdit3, WxEdit4, WxButton1, WxEdit14, WxGrid1, WxButton4, WxEdit15, WxButton5,
@@ -543,7 +540,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
 {
     WxGrid2->ClearGrid();
     // the emptied table gives its room back, also when the request is refused
-    AjustaTabla();
+    AjustaGrid(WxGrid2);
     WxEdit11->Clear();
     HabilitaNavegador(false);
     WxEdit14->Enable(false);
@@ -565,7 +562,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxEdit11->Clear();
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
     const ResultadoTabla r = TabularFuncion(WxGrid2, *peticion, f, {5, 9, 0.0, true});
-    AjustaTabla();
+    AjustaGrid(WxGrid2);
 
     if (r.filas >= 13)
         WxButton6->Enable(true);
@@ -607,8 +604,9 @@ void VIZUDIZUROzo::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxEdit14->Clear();
     WxGrid1->ClearGrid();
     WxGrid2->ClearGrid();
-    AjustaIteraciones();
-    AjustaTabla();
+    distribucion->Ajusta({WxGrid1, WxGrid2});
+    AlInicio(WxGrid1);
+    AlInicio(WxGrid2);
 
     WxEdit8->Enable(false);
     WxEdit9->Enable(false);
@@ -629,8 +627,6 @@ void VIZUDIZUROzo::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxButton8->Enable(false);
     WxButton7->Enable(true);
     WxEdit12->Enable(true);
-
-    AjustaDialogo(this);
 }
 
 // "Analizar raíces": shows the panel and grows the dialog around it.
@@ -638,8 +634,8 @@ void VIZUDIZUROzo::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
     for (wxWindow* w : PanelAnalisis())
         w->Show(true);
-    // a grid grown up to the screen's edge leaves room for the panel now
-    AjustaIteraciones();
+    // a grid grown up to the screen's width leaves room for the panel now
+    distribucion->Ajusta();
 }
 
 // "Cerrar"
@@ -673,7 +669,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     WxGrid1->ClearGrid();
     // the emptied table gives its room back, also when the request is refused
-    AjustaIteraciones();
+    AjustaGrid(WxGrid1);
     WxEdit14->Clear();
     WxEdit15->Clear();
     WxEdit14->Enable(false);
@@ -751,7 +747,8 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         WxGrid1->SetCellValue(r, 7, FormatoNumero(fila.error, 9));
     }
     WxGrid1->EndBatch();
-    AjustaIteraciones();
+    AjustaGrid(WxGrid1);
+    AlInicio(WxGrid1);
 
     MuestraTexto(WxEdit15, FormatoNumero(RaizBiseccion(filas), 11));
     WxEdit15->Enable(true);
@@ -823,68 +820,7 @@ std::vector<FilaTexto> VIZUDIZUROzo::TablaActual()
     tabla.reserve(filas);
     for (int r = 0; r < filas; ++r)
         tabla.push_back({TextoPlano(TextoCelda(WxGrid2, r, 0)), TextoPlano(TextoCelda(WxGrid2, r, 1))});
+    // what was typed into a cell reads whole once the handler has taken it
+    AjustaGrid(WxGrid2);
     return tabla;
-}
-
-// The grid grows with its values up to the screen's edge, less the panel's
-// width when the panel is shown: the panel, right of it, moves by the grid's
-// growth, so the grid never covers it and the panel stays on the screen.
-void VIZUDIZUROzo::AjustaIteraciones()
-{
-    // Nothing stands right of the tabulation grid: its room ends at the screen.
-    int derecha = SalaLibre(WxGrid2).x;
-    if (WxGrid2->IsShown())
-    {
-        int panel = 0;
-        for (wxWindow* w : PanelAnalisis())
-            panel = std::max(panel, w->GetRect().GetRight());
-        derecha -= panel - WxGrid1->GetRect().GetRight();
-    }
-    derecha = std::max(derecha, inicioIteraciones.GetRight() + 1);
-    const int abajo = inicioIteraciones.GetBottom() + 1;
-    AjustaGrid(WxGrid1, derecha, abajo);
-
-    // AjustaGrid widens an empty column for its title ("Bisección"); an empty
-    // column keeps the width it opened with instead, so an emptied table gives
-    // back all the room it took.
-    bool cambia = false;
-    for (int c = 0; c < WxGrid1->GetNumberCols() && c < static_cast<int>(anchosIteraciones.size()); ++c)
-    {
-        bool vacia = true;
-        for (int r = 0; r < WxGrid1->GetNumberRows() && vacia; ++r)
-            vacia = WxGrid1->GetCellValue(r, c).empty();
-        const int inicio = anchosIteraciones[static_cast<std::size_t>(c)];
-        const int ancho = vacia ? inicio : WxGrid1->GetColSize(c);
-        if (ancho != WxGrid1->GetColSize(c))
-        {
-            WxGrid1->SetColSize(c, ancho);
-            cambia = true;
-        }
-    }
-    if (cambia)
-        AjustaGridACeldas(WxGrid1, derecha, abajo);
-    MantieneAlto(WxGrid1, inicioIteraciones.height);
-
-    const int crece = std::max(0, WxGrid1->GetRect().GetRight() - inicioIteraciones.GetRight());
-    const std::vector<wxWindow*> panel = PanelAnalisis();
-    for (std::size_t i = 0; i < panel.size() && i < inicioPanel.size(); ++i)
-        panel[i]->Move(inicioPanel[i].x + crece, inicioPanel[i].y);
-    AjustaDialogo(this);
-}
-
-// At the dialog's right, the tabulation grid grows to the screen's edge and
-// the dialog with it.
-void VIZUDIZUROzo::AjustaTabla()
-{
-    AjustaGrid(WxGrid2, SalaLibre(WxGrid2).x, WxGrid2->GetPosition().y + altoTabla);
-    MantieneAlto(WxGrid2, altoTabla);
-    AjustaDialogo(this);
-}
-
-// A grid keeps the height it opened with: more rows scroll inside it, and
-// the controls below stay as they were drawn.
-void VIZUDIZUROzo::MantieneAlto(wxGrid* grid, int alto)
-{
-    if (grid->GetSize().y != alto)
-        grid->SetSize(wxSize(grid->GetSize().x, alto));
 }

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "Biseccion.h"
+#include "Distribucion.h"
 #include "Foco.h"
 
 class CajaMensaje;
@@ -195,20 +196,10 @@ private:
     int RevisaFuncion(Evaluar& ev);
     // Shows a box once the current event has returned.
     void MuestraTrasElEvento(CajaMensaje* caja);
-    // The tabulation as its grid shows it.
+    // The tabulation as its grid shows it; its columns then fit what was typed.
     std::vector<FilaTexto> TablaActual();
-    // The iteration grid sized to its values, the panel moved along with it.
-    void AjustaIteraciones();
-    // The tabulation grid sized to its values.
-    void AjustaTabla();
-    // A grid at the height it opened with, however many rows it has.
-    static void MantieneAlto(wxGrid* grid, int alto);
 
-    // The layout as the dialog opens, which the grids grow from and return to.
-    wxRect inicioIteraciones;
-    std::vector<int> anchosIteraciones;
-    int altoTabla = 0;
-    std::vector<wxPoint> inicioPanel;   // by PanelAnalisis
+    std::unique_ptr<Distribucion> distribucion;
     std::unique_ptr<GuiaFoco> foco;
 };
 

@@ -1,5 +1,7 @@
 #include "ProcedimientosDialogo.h"
 
+#include "Distribucion.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -259,6 +261,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
     }
     r.filas = total;
     grid->EndBatch();
+    AlInicio(grid);
     return r;
 }
 
@@ -377,32 +380,20 @@ void UnaLinea(wxTextCtrl* campo)
 void CamposDeUnaLinea(wxWindow* dialogo)
 {
     for (wxWindow* w : dialogo->GetChildren())
-        UnaLinea(dynamic_cast<wxTextCtrl*>(w));
-}
-
-namespace
-{
-// The narrowest a grid's columns and row labels get: as the dialog made them.
-struct AnchosIniciales : wxClientData
-{
-    int columna = 0;
-    int etiquetaFila = 0;
-    std::vector<int> columnas;   // as AjustaColumnas, or the dialog before the first fill, left them
-};
-
-AnchosIniciales* Iniciales(wxGrid* grid)
-{
-    auto* a = dynamic_cast<AnchosIniciales*>(grid->GetClientObject());
-    if (!a)
     {
-        a = new AnchosIniciales;
-        a->columna = grid->GetDefaultColSize();
-        a->etiquetaFila = grid->GetRowLabelSize();
-        grid->SetClientObject(a);
+        auto* campo = dynamic_cast<wxTextCtrl*>(w);
+        if (!campo || campo->IsMultiLine())
+            continue;
+        UnaLinea(campo);
+        // GTK leaves a long text scrolled to where the typing stopped: "-1.1000"
+        // would read "1.1000" in a narrow field.
+        campo->Bind(wxEVT_KILL_FOCUS, [campo](wxFocusEvent& ev) {
+            campo->SetInsertionPoint(0);
+            ev.Skip();
+        });
     }
-    return a;
 }
-}  // namespace
+
 
 void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int anchoEtiquetaFila,
               const wxFont& fuente, const wxFont& fuenteCeldas, const wxFont& fuenteEtiquetas)
@@ -418,7 +409,7 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     grid->SetRowLabelSize(anchoEtiquetaFila);
     grid->SetColLabelSize(25);
     grid->CreateGrid(filas, columnas, wxGrid::wxGridSelectCells);
-    Iniciales(grid);
+    AnotaCreacion(grid);
     // Tab must not stop at a row's end, where the next key would overwrite the cell.
     grid->SetTabBehaviour(wxGrid::Tab_Wrap);
     grid->Bind(wxEVT_GRID_TABBING, [grid](wxGridEvent& ev) {
@@ -435,6 +426,21 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
         if (!VaciaSeleccion(grid, ev))
             ev.Skip();
     });
+    // A hidden cell editor stays a child of the cell window, and GTK complains at
+    // every scroll that moves it; made again at the next edit, it is let go.
+    grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, [grid](wxGridEvent& ev) {
+        ev.Skip();
+        const int fila = ev.GetRow(), columna = ev.GetCol();
+        grid->CallAfter([grid, fila, columna] {
+            if (grid->IsCellEditControlShown() || fila < 0 || columna < 0 || fila >= grid->GetNumberRows() ||
+                columna >= grid->GetNumberCols())
+                return;
+            wxGridCellEditor* editor = grid->GetCellEditor(fila, columna);
+            if (editor->IsCreated())
+                editor->Destroy();
+            editor->DecRef();
+        });
+    });
     // A paste into a cell keeps its first line only: the cell shows no more.
     grid->Bind(wxEVT_GRID_EDITOR_CREATED, [](wxGridEditorCreatedEvent& ev) {
         UnaLinea(dynamic_cast<wxTextCtrl*>(ev.GetControl()));
@@ -442,217 +448,23 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     });
 }
 
-namespace
-{
-// A grid of the size `entero` (all its labels and cells) cut to the room left of
-// x = derecha and above y = abajo.
-void AcotaA(wxGrid* grid, const wxSize& entero, int derecha, int abajo)
-{
-    const wxPoint origen = grid->GetPosition();
-    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
-    const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
-    const int ancho = std::max(1, derecha - origen.x), alto = std::max(1, abajo - origen.y);
-    // A cut in one direction brings a scroll bar that takes room from the other.
-    bool cortaV = entero.y > alto, cortaH = false;
-    for (int vuelta = 0; vuelta < 2; ++vuelta)
-    {
-        cortaH = entero.x + (cortaV ? barraV : 0) > ancho;
-        cortaV = entero.y + (cortaH ? barraH : 0) > alto;
-    }
-    wxSize tam(std::min(entero.x + (cortaV ? barraV : 0), ancho),
-               std::min(entero.y + (cortaH ? barraH : 0), alto));
-    if (tam != grid->GetSize())
-    {
-        grid->SetSize(tam);
-        // Fit may have switched the scroll bars off; the grid works them out again.
-        grid->ForceRefresh();
-    }
-}
-}  // namespace
-
-void AcotaGrid(wxGrid* grid, int derecha, int abajo)
-{
-    AcotaA(grid, grid->GetSize(), derecha, abajo);
-}
-
-void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo)
-{
-    // The size Fit would give it, worked out rather than set: a long table would
-    // otherwise be a window taller than X can map before it is cut.
-    wxSize entero(grid->GetRowLabelSize(), grid->GetColLabelSize());
-    for (int c = 0; c < grid->GetNumberCols(); ++c)
-        entero.x += grid->GetColSize(c);
-    for (int r = 0; r < grid->GetNumberRows(); ++r)
-        entero.y += grid->GetRowSize(r);
-    AcotaA(grid, entero + grid->GetWindowBorderSize(), derecha, abajo);
-}
-
-namespace
-{
-const int kMargenCelda = 6;   // three pixels clear of the lines on each side
-
-// The widest of texts: a pixel sum of the characters picks the candidates (one
-// measure per character, not per text, over a long table), then the few widest
-// are measured whole.
-class MedidaTextos
-{
-public:
-    explicit MedidaTextos(wxDC& dc) : dc(dc) { std::fill(std::begin(anchos), std::end(anchos), -1); }
-
-    // The next set of texts, in the same font.
-    void Reinicia()
-    {
-        mayorEstimado = -1;
-        candidatos.clear();
-    }
-
-    void Agrega(const wxString& texto)
-    {
-        if (texto.empty())
-            return;
-        const int estimado = Estimado(texto);
-        if (estimado + kHolgura < mayorEstimado)
-            return;
-        if (estimado > mayorEstimado)
-        {
-            mayorEstimado = estimado;
-            // candidates left behind by more than the slack can no longer win
-            candidatos.erase(std::remove_if(candidatos.begin(), candidatos.end(),
-                                            [&](const Candidato& c) { return c.estimado + kHolgura < estimado; }),
-                             candidatos.end());
-        }
-        for (const Candidato& c : candidatos)
-            if (c.texto.length() == texto.length() && c.estimado == estimado)
-                return;   // a text of the same characters' widths is there already
-        if (candidatos.size() < kMaxCandidatos)
-            candidatos.push_back({texto, estimado});
-    }
-
-    int Mayor() const
-    {
-        int mayor = 0;
-        for (const Candidato& c : candidatos)
-            mayor = std::max(mayor, dc.GetTextExtent(c.texto).x);
-        return mayor;
-    }
-
-private:
-    static constexpr int kHolgura = 4;
-    static constexpr std::size_t kMaxCandidatos = 32;
-    struct Candidato
-    {
-        wxString texto;
-        int estimado;
-    };
-
-    int Estimado(const wxString& texto)
-    {
-        int suma = 0;
-        for (const wxUniChar c : texto)
-        {
-            const wxUint32 u = c.GetValue();
-            if (u >= 128)
-                return dc.GetTextExtent(texto).x;
-            if (anchos[u] < 0)
-                anchos[u] = dc.GetTextExtent(wxString(c)).x;
-            suma += anchos[u];
-        }
-        return suma;
-    }
-
-    wxDC& dc;
-    int anchos[128];
-    int mayorEstimado = -1;
-    std::vector<Candidato> candidatos;
-};
-}  // namespace
-
 void AjustaGrid(wxGrid* grid, int derecha, int abajo)
 {
-    AnchosIniciales* ini = Iniciales(grid);
-    // the first fill finds the columns as the dialog left them at start
-    if (ini->columnas.empty())
-        for (int c = 0; c < grid->GetNumberCols(); ++c)
-            ini->columnas.push_back(grid->GetColSize(c));
-    const int filas = grid->GetNumberRows(), columnas = grid->GetNumberCols();
-    grid->BeginBatch();
-
-    wxClientDC dcCeldas(grid->GetGridWindow());
-    dcCeldas.SetFont(grid->GetDefaultCellFont());
-    wxClientDC dcEtiquetas(grid->GetGridColLabelWindow());
-    dcEtiquetas.SetFont(grid->GetLabelFont());
-    MedidaTextos celdas(dcCeldas);
-    // A number below 10^12 with ten decimals: past it a column scrolls.
-    const int tope = dcCeldas.GetTextExtent(wxT("-888888888888.8888888888")).x + kMargenCelda;
-    for (int c = 0; c < columnas; ++c)
-    {
-        celdas.Reinicia();
-        for (int r = 0; r < filas; ++r)
-            celdas.Agrega(grid->GetCellValue(r, c));
-        int minimo = ini->columna;
-        if (c < static_cast<int>(ini->columnas.size()))
-            minimo = std::max(minimo, ini->columnas[static_cast<std::size_t>(c)]);
-        const int titulo = dcEtiquetas.GetTextExtent(grid->GetColLabelValue(c)).x + kMargenCelda;
-        const int texto = std::min(celdas.Mayor() + kMargenCelda, std::max(tope, minimo));
-        const int ancho = std::max({minimo, titulo, texto});
-        if (grid->GetColSize(c) != ancho)
-            grid->SetColSize(c, ancho);
-    }
-
-    // Row labels: the widest is among the longest, which come last in a long table.
-    int etiqueta = 0;
-    std::size_t largo = 0;
-    for (int r = 0; r < filas; ++r)
-    {
-        const wxString e = grid->GetRowLabelValue(r);
-        if (e.length() <= largo && r != filas - 1)
-            continue;
-        largo = std::max(largo, e.length());
-        etiqueta = std::max(etiqueta, dcEtiquetas.GetTextExtent(e).x);
-    }
-    const int etiquetas = std::max(ini->etiquetaFila, etiqueta > 0 ? etiqueta + kMargenCelda : 0);
-    if (grid->GetRowLabelSize() != etiquetas)
-        grid->SetRowLabelSize(etiquetas);
-
-    grid->EndBatch();
+    AjustaColumnasATextos(grid);
     AjustaGridACeldas(grid, derecha, abajo);
-}
-
-wxPoint SalaLibre(wxGrid* grid)
-{
-    const int hueco = 3;
-    wxWindow* padre = grid->GetParent();
-    const wxRect propio = grid->GetRect();
-    // Without a neighbour the room ends at the screen on the right, the dialog
-    // growing to it, and at the dialog's own foot below: a long table scrolls.
-    int derecha = 0;
-    {
-        const int d = wxDisplay::GetFromWindow(padre);
-        const wxRect pantalla = wxDisplay(d == wxNOT_FOUND ? 0 : static_cast<unsigned>(d)).GetClientArea();
-        const wxPoint origen = padre->ClientToScreen(wxPoint(0, 0));
-        derecha = pantalla.GetRight() + 1 - origen.x - 2 * hueco;
-    }
-    int abajo = std::max(padre->GetClientSize().y - hueco, propio.GetBottom() + 1);
-    for (wxWindow* w : padre->GetChildren())
-    {
-        const wxRect r = w->GetRect();
-        // an empty picture covers nothing
-        if (w == grid || !w->IsShown() || w->IsTopLevel() || r.IsEmpty())
-            continue;
-        const bool banda = r.GetBottom() >= propio.GetTop() && r.GetTop() <= propio.GetBottom();
-        if (banda && r.GetLeft() > propio.GetLeft())
-            derecha = std::min(derecha, r.GetLeft() - hueco);
-        const bool columna = r.GetRight() >= propio.GetLeft() && r.GetLeft() <= propio.GetRight();
-        if (columna && r.GetTop() > propio.GetTop() && !(banda && r.GetLeft() > propio.GetLeft()))
-            abajo = std::min(abajo, r.GetTop() - hueco);
-    }
-    return wxPoint(derecha, abajo);
 }
 
 void AjustaGrid(wxGrid* grid)
 {
-    const wxPoint sala = SalaLibre(grid);
-    AjustaGrid(grid, sala.x, sala.y);
+    if (Distribucion* d = Distribucion::De(grid))
+    {
+        d->Ajusta({grid});
+        return;
+    }
+    // outside a recorded layout, the parent's client area is its room
+    AjustaColumnasATextos(grid);
+    const wxSize sala = grid->GetParent()->GetClientSize();
+    AjustaGridACeldas(grid, sala.x, sala.y);
 }
 
 int AnchoEnCampo(wxWindow* campo, const wxFont& fuente, const wxString& texto)
@@ -688,10 +500,6 @@ void AjustaColumnas(const std::vector<CeldasMuestra>& grids, int precision,
                 if (col >= 0 && col < g.grid->GetNumberCols())
                     g.grid->SetCellValue(fila, col, muestra);
         g.grid->Fit();
-        AnchosIniciales* ini = Iniciales(g.grid);
-        ini->columnas.clear();
-        for (int c = 0; c < g.grid->GetNumberCols(); ++c)
-            ini->columnas.push_back(g.grid->GetColSize(c));
     }
     if (entreAjusteYBorrado)
         entreAjusteYBorrado();
@@ -791,6 +599,10 @@ wxString TextoCelda(wxGrid* grid, int fila, int columna)
 
 bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja)
 {
+    // What was typed reads whole once it is read, refused or not.
+    if (bloque.grid->IsCellEditControlEnabled())
+        bloque.grid->DisableCellEditControl();
+    AjustaGrid(bloque.grid);
     bool validas = true;
     int primeraFila = 0;
     int primeraColumna = 0;

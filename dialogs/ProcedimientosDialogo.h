@@ -141,7 +141,8 @@ ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
 // A one-line field keeps one line of a paste, the line it shows: GTK would keep
 // the newlines out of sight and the reader would run the lines together.
 void UnaLinea(wxTextCtrl* campo);
-// The same for every one-line field of a dialog.
+// The same for every one-line field of a dialog, each of which shows its start
+// (the sign and the leading digits) once the focus leaves it.
 void CamposDeUnaLinea(wxWindow* dialogo);
 
 // --- grids --------------------------------------------------------------------
@@ -163,31 +164,14 @@ struct CeldasMuestra
     int filas = 1;               // in their rows 0 .. filas - 1
 };
 
-// Keeps a grid that Fit grew left of x = derecha and above y = abajo: cut to that
-// room (taller by a scroll bar when cut in width), it scrolls over the rest.
-void AcotaGrid(wxGrid* grid, int derecha, int abajo);
-
-// Sizes a grid to its labels and cells as they are set now (Fit would auto-size
-// them first), then keeps it within derecha and abajo as AcotaGrid does.
-void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
-
-// Sizes every column to its widest text (cells and title) and the row labels to
-// their widest label, each with one margin (6 px), never narrower than the grid was at
-// its creation (or as AjustaColumnas, or the dialog before the first fill, left
-// it) and no column past the width of a
-// number below 10^12 with ten decimals, which scrolls instead. Then the grid's
-// window holds all it shows (AjustaGridACeldas within derecha and abajo).
-// Called after every write that fills a grid.
+// Every column fitted to its widest text, without cap (AjustaColumnasATextos),
+// then the grid's window holds all it shows (AjustaGridACeldas within derecha
+// and abajo).
 void AjustaGrid(wxGrid* grid, int derecha, int abajo);
 
-// The room a grid may grow into from where it stands: up to the nearest visible
-// sibling to its right (over its rows' band) and below it (over its columns'
-// band), less a gap. With no neighbour on the right the room ends at the
-// screen's edge, and the dialog grows to hold the grid (AjustaDialogo); with
-// none below, at the dialog's foot, and a long table scrolls.
-wxPoint SalaLibre(wxGrid* grid);
-
-// AjustaGrid within SalaLibre.
+// After every write that fills a grid: its columns fit their texts, then its
+// dialog takes its layout again (Distribucion::Ajusta). A grid outside a
+// recorded layout keeps within its parent's client area.
 void AjustaGrid(wxGrid* grid);
 
 // The width of a text in the grid's cell font, as its cells draw it.
@@ -264,7 +248,8 @@ struct ListaCeldas
 
 class CajaMensaje;
 
-// Checks every cell of the block and lists each bad one (when there is a list);
+// Fits the grid to the texts typed into it (AjustaGrid), then checks every
+// cell of the block and lists each bad one (when there is a list);
 // the box is shown once when any is bad. True when all pass.
 bool CeldasValidas(Evaluar& ev, const BloqueCeldas& bloque, const ListaCeldas* lista, CajaMensaje* caja);
 

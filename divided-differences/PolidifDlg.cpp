@@ -10,6 +10,7 @@
 
 #include "Creditos.h"
 #include "DiferenciasDivididas.h"
+#include "Distribucion.h"
 #include "Evaluar.h"
 #include "ProcedimientosDialogo.h"
 
@@ -28,7 +29,6 @@ constexpr int kDecimalesX = 4;
 constexpr double kToleranciaFin = 1e-07;
 // The emblem's own place, where it stands while the point grids leave it room.
 const wxPoint kSitioEmblema(373, 165);
-constexpr int kHueco = 3;
 
 // A point grid that brings its partner's rows along whenever its own rows
 // scroll: the cursor, the wheel, a bar and code (which sends no event) all
@@ -110,6 +110,14 @@ PolidifDlg::PolidifDlg(wxWindow* parent, wxWindowID id, const wxString& title, c
     : wxDialog(parent, id, title, pos, size, style, wxT("dialog"))
 {
     CreateGUIControls();
+    // The y grid stands beside the x grid, wherever that ends, up to the fit
+    // table, which ends at the tabulation grid; the emblem gives way to the y grid.
+    distribucion = std::make_unique<Distribucion>(this);
+    distribucion->Empujan({WxGrid3}, {WxGrid1})
+        .TopeDerecho(WxGrid1, {WxGrid2})
+        .TopeDerecho(WxGrid2, {WxGrid4})
+        .Emblema(WxStaticBitmap1, WxGrid1, WxGrid2)
+        .Pareja(WxGrid3, WxGrid1);
 }
 
 PolidifDlg::~PolidifDlg()
@@ -370,11 +378,11 @@ void PolidifDlg::CreateGUIControls()
     // A point's x and y always side by side.
     gridY->Empareja(gridX);
     // GTK settles the room the bars take only once the grid is laid out, which
-    // sizes the grid's cell window again.
+    // sizes the grid's cell window again and may move its first row.
     WxGrid1->GetGridWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& ev) {
         ev.Skip();
         if (!IsBeingDeleted())
-            FilasComoY();
+            CallAfter([this] { AjustaPuntos({}); });
     });
 
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(97, 57), wxSize(35, 28), puntos, 0,
@@ -464,7 +472,6 @@ void PolidifDlg::WxButton9Click0(wxCommandEvent& WXUNUSED(event))
 {
     CierraPolinomio();
     WxButton6->Enable(true);
-    AjustaDialogo(this);
 }
 
 // "Tabular": the polynomial from Desde to Hasta by Incremento.
@@ -480,7 +487,6 @@ void PolidifDlg::WxButton11Click0(wxCommandEvent& WXUNUSED(event))
     // A table of any length shows its labels and both columns side by side; an
     // emptied or shorter one gives its room back.
     AjustaGrid(WxGrid4);
-    AjustaDialogo(this);
 }
 
 // "Tabular Polinomio": shows the tabulation block.
@@ -494,11 +500,8 @@ void PolidifDlg::WxButton10Click(wxCommandEvent& WXUNUSED(event))
     WxEdit6->Show(true);
     WxButton11->Show(true);
     WxGrid4->Show(true);
-    // the fit table's room now ends at the tabulation grid, which then has
-    // the fit table's band clear below it
-    AjustaGrid(WxGrid2);
-    AjustaGrid(WxGrid4);
-    AjustaDialogo(this);
+    // the fit table's room now ends at the tabulation grid
+    distribucion->Ajusta({WxGrid2, WxGrid4});
 }
 
 // "Otro Valor"
@@ -559,8 +562,8 @@ void PolidifDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     if (filas > 2)
         WxGrid2->DeleteRows(2, filas - 2);
     AjustaColumnas({{WxGrid2, {0}}}, kDecimalesTabla);
+    AlInicio(WxGrid2);
     AjustaGrid(WxGrid2);
-    AjustaDialogo(this);
 }
 
 // The fit table's number of rows.
@@ -584,8 +587,8 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
     WxButton5->Enable(true);
     WxChoice2->Enable(false);
     // Nine or ten rows would reach the bad-cell list below: they scroll there.
+    AlInicio(WxGrid2);
     AjustaGrid(WxGrid2);
-    AjustaDialogo(this);
 }
 
 // The fit table.
@@ -611,10 +614,13 @@ void PolidifDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
     WxGrid3->ClearGrid();
     // the cells a list of faulty cells names are empty now
     VaciaListaCeldas(WxEdit8, WxStaticText11);
-    // back to the sample's widths, the emblem and the fit table's room back
-    AjustaPuntos();
+    // back to the opening widths, the emblem and the fit table's room back,
+    // every table at its first row
+    AlInicio(WxGrid2);
     AjustaGrid(WxGrid2);
-    AjustaDialogo(this);
+    AlInicio(WxGrid3);
+    AlInicio(WxGrid1);
+    AjustaPuntos({WxGrid3, WxGrid1});
 }
 
 // The number of points.
@@ -643,8 +649,9 @@ void PolidifDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     WxChoice1->Enable(false);
     VaciaListaCeldas(WxEdit8, WxStaticText11);
     TitulosPuntos();
-    AjustaPuntos();
-    AjustaDialogo(this);
+    AlInicio(WxGrid3);
+    AlInicio(WxGrid1);
+    AjustaPuntos({WxGrid3, WxGrid1});
 }
 
 // "Diferencias": the divided-difference table.
@@ -677,8 +684,9 @@ void PolidifDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
     for (int j = 0; j + 1 < puntos && j + 1 < columnas; ++j)
         for (int i = 0; i + 1 + j < puntos; ++i)
             WxGrid1->SetCellValue(i, j + 1, FormatoNumero(D[i][j + 1], kDecimalesTabla));
-    AjustaPuntos();
-    AjustaDialogo(this);
+    AlInicio(WxGrid3);
+    AlInicio(WxGrid1);
+    AjustaPuntos({WxGrid3, WxGrid1});
 
     WxButton6->Enable(true);
     WxButton2->Enable(false);
@@ -701,8 +709,9 @@ void PolidifDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     AjustaColumnas({{WxGrid1, {0, 1}}, {WxGrid3, {0}}}, kDecimalesTabla);
     // the cells a list of faulty cells names are gone or empty
     VaciaListaCeldas(WxEdit8, WxStaticText11);
-    AjustaPuntos();
-    AjustaDialogo(this);
+    AlInicio(WxGrid3);
+    AlInicio(WxGrid1);
+    AjustaPuntos({WxGrid3, WxGrid1});
 }
 
 // --- methods bound to no event --------------------------------------------------------
@@ -735,6 +744,8 @@ bool PolidifDlg::VerificaIndices(int& primero, int& filas)
         const wxScopedCharBuffer texto = valor.utf8_str();
         celdas.emplace_back(texto.data(), texto.length());
     }
+    // what was typed reads whole once it is read
+    AjustaGrid(WxGrid2);
     const RevisionIndices revision = RevisaIndices(celdas, WxGrid1->GetNumberRows());
     if (revision.fueraDeRango)
         WxMessageDialog3->ShowModal();
@@ -850,58 +861,22 @@ void PolidifDlg::CierraPolinomio()
     WxButton11->Show(false);
     WxGrid4->Show(false);
     WxGrid4->ClearGrid();
+    AlInicio(WxGrid4);
     WxButton10->Enable(false);
     WxButton9->Enable(false);
     // the fit table's room no longer ends at the tabulation grid
-    AjustaGrid(WxGrid2);
+    distribucion->Ajusta({WxGrid2, WxGrid4});
 }
 
 // --- the point grids ------------------------------------------------------------------
 
-void PolidifDlg::AjustaPuntos()
+void PolidifDlg::AjustaPuntos(std::initializer_list<wxGrid*> medidos)
 {
-    // The x grid as wide as its column needs: the y grid stands beside it, wherever it ends.
-    const int sinLimite = 1 << 20;
-    AjustaGrid(WxGrid3, sinLimite, sinLimite);
-    WxGrid1->Move(WxGrid3->GetRect().GetRight() + 1, WxGrid1->GetPosition().y);
-    // Its room ends at the fit table and the evaluation row, not at the emblem, a
-    // picture only. (A grid just fitted to all its rows would already reach the
-    // evaluation row, and see it to its right.)
-    const wxPoint limite = LimiteTablaPuntos();
-    AjustaGrid(WxGrid1, limite.x, limite.y);
-    ApartaEmblema();
-    FilasComoY();
-}
-
-void PolidifDlg::FilasComoY()
-{
-    int filas = 0;
-    for (int r = 0; r < WxGrid3->GetNumberRows(); ++r)
-        filas += WxGrid3->GetRowSize(r);
-    // Not the y grid's height: its bars, where GTK gives them room, take some.
-    filas = std::min(filas, WxGrid1->GetGridWindow()->GetSize().y);
-    const int alto = WxGrid3->GetColLabelSize() + filas + WxGrid3->GetWindowBorderSize().y;
-    if (alto != WxGrid3->GetSize().y)
-    {
-        WxGrid3->SetSize(wxSize(WxGrid3->GetSize().x, alto));
-        WxGrid3->ForceRefresh();
-    }
+    if (!distribucion)
+        return;
+    distribucion->Ajusta(medidos);
+    // the x grid's rows follow the y grid's, wherever its new size left them
     static_cast<GridPuntos*>(WxGrid1)->LlevaPareja();
-}
-
-wxPoint PolidifDlg::LimiteTablaPuntos() const
-{
-    return wxPoint(WxGrid2->GetPosition().x - kHueco, WxStaticText1->GetPosition().y - kHueco);
-}
-
-void PolidifDlg::ApartaEmblema()
-{
-    const wxRect grid = WxGrid1->GetRect();
-    wxRect emblema(kSitioEmblema, WxStaticBitmap1->GetSize());
-    if (wxRect(grid).Inflate(kHueco).Intersects(emblema))
-        emblema.x = grid.GetRight() + 1 + kHueco;
-    WxStaticBitmap1->Move(emblema.GetPosition());
-    WxStaticBitmap1->Show(emblema.GetRight() + kHueco < WxGrid2->GetPosition().x);
 }
 
 void PolidifDlg::TitulosPuntos()

@@ -1,6 +1,7 @@
 #ifndef POLIDIF_DLG_H
 #define POLIDIF_DLG_H
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Distribucion.h"
 #include "Foco.h"
 
 class CajaMensaje;
@@ -180,22 +182,14 @@ private:
     // The table after "Tabular" has checked the polynomial: Desde, Hasta and
     // Incremento checked, then the rows (the grid is already empty).
     void TabulaPolinomio(Evaluar& ev, const std::vector<double>& P);
-    // The point grids fitted to their cells and rows: the x grid whole, the y grid
-    // beside it up to the fit table and the evaluation row, the emblem out of its
-    // way, the x grid's rows the y grid's.
-    void AjustaPuntos();
-    // Where the point grids stop: left of the fit table, above the evaluation row.
-    wxPoint LimiteTablaPuntos() const;
-    // The x grid as tall as its rows, or as the room the y grid gives its own,
-    // and scrolled to the same first row.
-    void FilasComoY();
-    // The emblem beside the y grid while there is room before the fit table,
-    // hidden while there is none, at its place once the grid leaves it.
-    void ApartaEmblema();
+    // The layout after the point grids changed (the given ones fitted to their
+    // texts), the x grid's rows where the y grid's are.
+    void AjustaPuntos(std::initializer_list<wxGrid*> medidos);
     // Column titles of the point grids ("x"; "y", "d^1fi" .. "d^9fi").
     void TitulosPuntos();
 
     std::unique_ptr<GuiaFoco> foco;
+    std::unique_ptr<Distribucion> distribucion;
 };
 
 #endif

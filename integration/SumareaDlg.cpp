@@ -8,6 +8,7 @@
 #include <wx/image.h>
 
 #include "Creditos.h"
+#include "Distribucion.h"
 #include "Evaluar.h"
 #include "ProcedimientosDialogo.h"
 
@@ -63,6 +64,8 @@ SumareaDlg::SumareaDlg(wxWindow* parent, wxWindowID id, const wxString& title, c
     : wxDialog(parent, id, title, position, size, style, wxT("dialog"))
 {
     CreateGUIControls();
+    // The grid at the right grows with its values, and the dialog with it.
+    distribucion = std::make_unique<Distribucion>(this);
 }
 
 SumareaDlg::~SumareaDlg()
@@ -369,8 +372,6 @@ void SumareaDlg::CreateGUIControls()
     // told its frame, and then lands where the manager puts it (the top-left
     // corner). Setting the client size too shows it at once, where centred.
     SetClientSize(GetClientSize());
-    clienteInicial = GetClientSize();
-    margenDerecho = clienteInicial.x - WxGrid1->GetRect().GetRight() - 1;
 
     EligePar(WxRadioButton4, WxRadioButton3);
     EligePar(WxRadioButton1, WxRadioButton2);
@@ -694,12 +695,7 @@ void SumareaDlg::LimpiaResultados()
 
 void SumareaDlg::AjustaTabla()
 {
-    const wxPoint sala = SalaLibre(WxGrid1);
-    AjustaGrid(WxGrid1, sala.x, sala.y);
-    // A grown dialog keeps the margin it opens with on the grid's right, as far
-    // as the room goes.
-    const int derecha = std::min(WxGrid1->GetRect().GetRight() + 1 + margenDerecho, sala.x);
-    AjustaDialogo(this, wxSize(std::max(clienteInicial.x, derecha), clienteInicial.y));
+    AjustaGrid(WxGrid1);
 }
 
 void SumareaDlg::EligePar(wxRadioButton* elegido, wxRadioButton* otro)

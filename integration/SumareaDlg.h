@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Distribucion.h"
 #include "Foco.h"
 #include "ReglasIntegracion.h"
 
@@ -222,8 +223,7 @@ private:
     // table can be made.
     bool PasoAdmitido(double a, double b, double h, std::optional<int> n, bool avisaBrecha);
 
-    wxSize clienteInicial;     // the client size the dialog opens with
-    int margenDerecho = 0;     // from the grid's right edge to the client's, as it opens
+    std::unique_ptr<Distribucion> distribucion;
     // The modes in force: function or table, increment or n.
     const wxRadioButton* fuente = nullptr;
     const wxRadioButton* anchura = nullptr;

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/icon.h>
 
 #include "Creditos.h"
 #include "DescomposicionLU.h"
+#include "Distribucion.h"
 #include "Evaluar.h"
 #include "ProcedimientosDialogo.h"
 
@@ -32,16 +32,8 @@ constexpr int kDecimalesX = 8;
 constexpr int kXMedio = 650;
 constexpr int kXSolucion = 793;
 const wxPoint kEmblema(232, 124);
-// Between a grid and what it pushes aside.
-constexpr int kHueco = 3;
 
 void PreparaGrid(wxGrid* grid, int filas, int columnas);
-// How far the windows `derecha` must move right to stand kHueco clear of
-// `izquierda` wherever they share rows of pixels.
-int Empuje(const std::vector<wxWindow*>& izquierda, const std::vector<wxWindow*>& derecha);
-void Mueve(const std::vector<wxWindow*>& ventanas, int dx);
-// The screen's right and bottom edges in the dialog's client coordinates.
-wxPoint BordePantalla(wxWindow* dialogo);
 } // namespace
 
 // --- event table ------------------------------------------------------------------
@@ -68,6 +60,27 @@ EcusisDlg::EcusisDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
     : wxDialog(parent, id, title, position, size, style, wxT("dialog"))
 {
     CreateGUIControls();
+    // A and L/U push b and c with what stands above them, and those push x with
+    // its captions and pictures; A's and L/U's rooms below end at the captions
+    // under them, b's at c's caption.
+    const std::vector<wxWindow*> medio = {WxGrid3, WxGrid4, WxStaticText2, WxStaticText4, WxChoice1, WxButton1};
+    const std::vector<wxWindow*> solucion = {WxGrid5, WxStaticText5, WxStaticText16, WxStaticBitmap3};
+    std::vector<wxWindow*> pie;
+    for (int orden = 2; orden <= 10; ++orden)
+    {
+        pie.push_back(EtiquetaOrden(orden));
+        pie.push_back(CreditoOrden(orden));
+    }
+    distribucion = std::make_unique<Distribucion>(this);
+    distribucion->Empujan({WxGrid1, WxGrid2}, medio)
+        .Empujan(medio, solucion)
+        .TopeInferior(WxGrid1, {WxStaticText3, WxStaticText6})
+        .TopeInferior(WxGrid2, pie)
+        .TopeInferior(WxGrid3, {WxStaticText4})
+        .Emblema(WxStaticBitmap1, WxGrid1, WxGrid3)
+        // a higher order's columns open for the sample number, as the first two
+        .ColumnasNuevasComoLaUltima(WxGrid1)
+        .ColumnasNuevasComoLaUltima(WxGrid2);
 }
 
 EcusisDlg::~EcusisDlg()
@@ -317,7 +330,7 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     for (wxGrid* g : {WxGrid1, WxGrid3})
         if (g->IsCellEditControlEnabled())
             g->DisableCellEditControl();
-    Acomoda();
+    distribucion->Ajusta(Grids());
 
     Evaluar ev;
     const int n = WxGrid1->GetNumberRows();
@@ -362,7 +375,9 @@ void EcusisDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
     for (int i = 0; i < n && i < static_cast<int>(x.size()); ++i)
         WxGrid5->SetCellValue(i, 0, FormatoNumero(x[i], kDecimalesX));
 
-    Acomoda();
+    distribucion->Ajusta({WxGrid2, WxGrid4, WxGrid5});
+    for (wxGrid* g : {WxGrid2, WxGrid4, WxGrid5})
+        AlInicio(g);
 }
 
 // --- WxButton3Click: "Salir" -------------------------------------------------------
@@ -378,7 +393,8 @@ void EcusisDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 {
     LimpiaGrids();
     VaciaListaCeldas(WxEdit1, WxStaticText26);
-    Acomoda();
+    distribucion->Ajusta(Grids());
+    AlInicioTodos();
 }
 
 // --- grid cell changes: only the first entry of the table ever runs ------------------
@@ -431,8 +447,8 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     VaciaListaCeldas(WxEdit1, WxStaticText26);
     AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
-                   kDecimalesMuestra);
-    Acomoda();
+                   kDecimalesMuestra, [this] { distribucion->Ajusta(Grids()); });
+    AlInicioTodos();
 }
 
 // --- WxChoice1Selected: the order of the system --------------------------------------
@@ -471,7 +487,8 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     VaciaListaCeldas(WxEdit1, WxStaticText26);
     AjustaColumnas({{WxGrid1, columnas}, {WxGrid2, columnas}, {WxGrid3, {0}}, {WxGrid4, {0}},
                     {WxGrid5, {0}}},
-                   kDecimalesMuestra, [this] { Acomoda(); });
+                   kDecimalesMuestra, [this] { distribucion->Ajusta(Grids()); });
+    AlInicioTodos();
 
     WxButton1->Enable(true);
     WxChoice1->Enable(false);
@@ -507,49 +524,19 @@ wxStaticText* EcusisDlg::CreditoOrden(int orden) const
 
 void EcusisDlg::LimpiaGrids()
 {
-    for (wxGrid* g : {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5})
+    for (wxGrid* g : Grids())
         g->ClearGrid();
 }
 
-void EcusisDlg::Acomoda()
+std::vector<wxGrid*> EcusisDlg::Grids() const
 {
-    // The top right moves with b and c, so that b's caption never reaches the choice.
-    const std::vector<wxWindow*> medio = {WxGrid3, WxGrid4, WxStaticText2, WxStaticText4, WxChoice1, WxButton1};
-    const std::vector<wxWindow*> solucion = {WxGrid5, WxStaticText5, WxStaticText16, WxStaticBitmap3};
-    // Sized from where they start, so that a smaller table gives its room back.
-    Mueve(solucion, kXSolucion - WxGrid5->GetPosition().x);
-    Mueve(medio, kXMedio - WxGrid3->GetPosition().x);
+    return {WxGrid1, WxGrid2, WxGrid3, WxGrid4, WxGrid5};
+}
 
-    const wxPoint pantalla = BordePantalla(this);
-    AjustaGrid(WxGrid3, pantalla.x, WxStaticText4->GetPosition().y - kHueco);
-    AjustaGrid(WxGrid4, pantalla.x, pantalla.y);
-    AjustaGrid(WxGrid5, pantalla.x, pantalla.y);
-    const int paraSolucion = std::max(0, Empuje(medio, solucion));
-
-    // A and L/U may push the rest as far as the screen's edge, then they scroll.
-    int fin = 0;
-    for (wxWindow* w : medio)
-        fin = std::max(fin, w->GetRect().GetRight() + 1);
-    for (wxWindow* w : solucion)
-        fin = std::max(fin, w->GetRect().GetRight() + 1 + paraSolucion);
-    const int derecha = kXMedio - kHueco + std::max(0, pantalla.x - fin);
-    const int n = WxGrid1->GetNumberRows();
-    AjustaGrid(WxGrid1, derecha, WxStaticText3->GetPosition().y - kHueco);
-    AjustaGrid(WxGrid2, derecha,
-               std::min(EtiquetaOrden(n)->GetPosition().y, CreditoOrden(n)->GetPosition().y) - kHueco);
-    const int paraMedio = std::max(0, Empuje({WxGrid1, WxGrid2}, medio));
-    Mueve(medio, paraMedio);
-    Mueve(solucion, paraMedio + paraSolucion);
-
-    // The emblem stands beside A while it fits there before b, else it gives way.
-    wxRect emblema(kEmblema, WxStaticBitmap1->GetSize());
-    const wxRect a = WxGrid1->GetRect();
-    if (a.Intersects(wxRect(emblema).Inflate(kHueco)))
-        emblema.x = a.GetRight() + 1 + kHueco;
-    WxStaticBitmap1->Move(emblema.GetPosition());
-    WxStaticBitmap1->Show(emblema.GetRight() + 1 + kHueco <= WxGrid3->GetPosition().x);
-
-    AjustaDialogo(this);
+void EcusisDlg::AlInicioTodos()
+{
+    for (wxGrid* g : Grids())
+        AlInicio(g);
 }
 
 // --- grid set-up ----------------------------------------------------------------
@@ -564,37 +551,5 @@ void PreparaGrid(wxGrid* grid, int filas, int columnas)
     const wxFont celdas = Fuente(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                  wxT("Segoe UI"));
     CreaGrid(grid, filas, columnas, 50, 25, FuenteNormal(), celdas, celdas.Bold());
-}
-
-// --- making room ----------------------------------------------------------------
-
-int Empuje(const std::vector<wxWindow*>& izquierda, const std::vector<wxWindow*>& derecha)
-{
-    int empuje = 0;
-    for (const wxWindow* i : izquierda)
-        for (const wxWindow* d : derecha)
-        {
-            const wxRect a = i->GetRect(), b = d->GetRect();
-            if (a.GetBottom() >= b.GetTop() && a.GetTop() <= b.GetBottom())
-                empuje = std::max(empuje, a.GetRight() + 1 + kHueco - b.GetLeft());
-        }
-    return empuje;
-}
-
-void Mueve(const std::vector<wxWindow*>& ventanas, int dx)
-{
-    if (dx != 0)
-        for (wxWindow* w : ventanas)
-            w->Move(w->GetPosition() + wxPoint(dx, 0));
-}
-
-wxPoint BordePantalla(wxWindow* dialogo)
-{
-    const int d = wxDisplay::GetFromWindow(dialogo);
-    const wxRect pantalla = wxDisplay(d == wxNOT_FOUND ? 0u : static_cast<unsigned>(d)).GetClientArea();
-    const wxPoint origen = dialogo->ClientToScreen(wxPoint(0, 0));
-    // less the frame's border beyond the client area
-    return wxPoint(pantalla.GetRight() + 1 - origen.x - 2 * kHueco,
-                   pantalla.GetBottom() + 1 - origen.y - 2 * kHueco);
 }
 } // namespace

@@ -2,6 +2,7 @@
 #define ECUSISDLG_H
 
 #include <memory>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -11,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Distribucion.h"
 #include "Foco.h"
 
 class CajaMensaje;
@@ -143,12 +145,13 @@ private:
     wxStaticText* CreditoOrden(int orden) const;
     // Empties the five grids' cells.
     void LimpiaGrids();
-    // Sizes the five grids to what they show and makes room for them: what stands
-    // right of A and L/U moves over, x with its captions and pictures further for
-    // b and c, the emblem beside A or out of its way; then fits the dialog.
-    void Acomoda();
+    // A, L/U, b, c and x.
+    std::vector<wxGrid*> Grids() const;
+    // Each grid at its first cell, shown: the table it held is gone.
+    void AlInicioTodos();
 
     std::unique_ptr<GuiaFoco> foco;
+    std::unique_ptr<Distribucion> distribucion;
 };
 
 #endif

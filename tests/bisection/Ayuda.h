@@ -4,6 +4,7 @@
 // What the bisection dialog tests share: the fixture, its two grids and the
 // texts of its boxes.
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,24 @@ protected:
 
     std::vector<wxString> Mensajes() const { return cajas.mensajes(); }
 };
+
+// The overlaps of a new dialog, panel shown or not: "Siguiente" sits on the
+// spin button's last pixel row as the layout draws them.
+inline const Solapes& SolapesDeInicio()
+{
+    static const Solapes s = [] {
+        auto* d = new VIZUDIZUROzo(nullptr);
+        d->Show(true);
+        Solapes t = SolapesVisibles(d);
+        Pulsa(d, "WxButton4");
+        for (const auto& [par, area] : SolapesVisibles(d))
+            t[par] = std::max(t[par], area);
+        d->Destroy();
+        BorraPendientes();
+        return t;
+    }();
+    return s;
+}
 
 // The texts of the boxes, as the user reads them.
 inline wxString Caja1() { return U("Error de Sintaxis en la función"); }

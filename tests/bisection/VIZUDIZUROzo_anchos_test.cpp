@@ -9,24 +9,6 @@
 
 namespace
 {
-// The overlaps of a new dialog, panel shown or not: "Siguiente" sits on the
-// spin button's last pixel row as the layout draws them.
-const Solapes& SolapesDeInicio()
-{
-    static const Solapes s = [] {
-        auto* d = new VIZUDIZUROzo(nullptr);
-        d->Show(true);
-        Solapes t = SolapesVisibles(d);
-        Pulsa(d, "WxButton4");
-        for (const auto& [par, area] : SolapesVisibles(d))
-            t[par] = std::max(t[par], area);
-        d->Destroy();
-        BorraPendientes();
-        return t;
-    }();
-    return s;
-}
-
 // The grid's window holds its row labels and every column, and the vertical
 // scroll bar when its rows do not all fit: nothing scrolls sideways.
 void SinDesplazamientoLateral(wxGrid* g)
@@ -39,19 +21,6 @@ void SinDesplazamientoLateral(wxGrid* g)
     if (alto > g->GetSize().y)
         ancho += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, g);
     EXPECT_GE(g->GetSize().x, ancho) << "grid " << g->GetId() << " scrolls sideways";
-}
-
-// Where every control stands, and the size of each visible one.
-std::vector<wxString> Disposicion(wxWindow* dlg)
-{
-    std::vector<wxString> v{wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y)};
-    for (wxWindow* w : dlg->GetChildren())
-    {
-        const wxRect r = w->GetRect();
-        v.push_back(w->IsShown() ? wxString::Format("%d at %d,%d %dx%d", w->GetId(), r.x, r.y, r.width, r.height)
-                                 : wxString::Format("%d at %d,%d", w->GetId(), r.x, r.y));
-    }
-    return v;
 }
 
 class Anchos : public PruebaVedavediv
@@ -120,7 +89,7 @@ TEST_F(Anchos, GridsHoldTheirValuesAndGiveTheRoomBack)
         Nuevo();
         c.previo();
         c.menor();
-        const std::vector<wxString> esperada = Disposicion(dlg);
+        const std::vector<wxString> esperada = Lugares(dlg);
 
         Nuevo();
         c.previo();
@@ -128,7 +97,7 @@ TEST_F(Anchos, GridsHoldTheirValuesAndGiveTheRoomBack)
         TodoCabe();
         c.menor();
         TodoCabe();
-        EXPECT_EQ(Disposicion(dlg), esperada);
+        EXPECT_EQ(Lugares(dlg), esperada);
         EXPECT_TRUE(cajas.cajas().empty());
     }
 }

@@ -91,9 +91,10 @@ TEST_F(Evaluacion, NuevosDatosBringsBackTheStartingState)
 
     Pulsa(dlg, "WxButton5");
     EXPECT_TRUE(cajas.cajas().empty());
-    // the dialog shrinks back to the bisection area
-    EXPECT_EQ(dlg->GetClientSize(), inicial);
-    EXPECT_EQ(dlg->GetClientSize(), wxSize(655, 507));
+    // the dialog shrinks back to the bisection area, its first column as wide
+    // as its title "Bisección" with the margins every column keeps
+    EXPECT_EQ(dlg->GetClientSize(), wxSize(inicial.x + 2, inicial.y));
+    EXPECT_EQ(dlg->GetClientSize(), wxSize(657, 507));
     // every field empty; the panel hidden; the states of creation
     for (int i = 1; i <= 15; ++i)
         EXPECT_EQ(Texto(dlg, wxString::Format("WxEdit%d", i)), "") << i;

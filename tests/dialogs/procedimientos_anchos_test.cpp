@@ -1,6 +1,7 @@
 // A grid sized to what it holds, its window to its room, and result fields
 // that show their start.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
+#include "Distribucion.h"
 #include "ProcedimientosDialogo.h"
 
 namespace
@@ -26,10 +28,12 @@ protected:
         new wxButton(dlg, wxID_ANY, wxT("b"), wxPoint(10, 560), wxSize(60, 30));
         grid = new wxGrid(dlg, wxID_ANY, wxPoint(10, 10), wxSize(200, 375));
         CreaGrid(grid, 14, 2, 100, 25, FuenteNormal());
+        distribucion = std::make_unique<Distribucion>(dlg);
         dlg->Show();
     }
     void TearDown() override
     {
+        distribucion.reset();
         dlg->Destroy();
         BorraPendientes();
     }
@@ -55,6 +59,7 @@ protected:
     }
     wxDialog* dlg = nullptr;
     wxGrid* grid = nullptr;
+    std::unique_ptr<Distribucion> distribucion;
 };
 
 struct CasoColumna
@@ -114,54 +119,32 @@ TEST_F(Anchos, SmallerTableGivesTheRoomBack)
     EXPECT_EQ(grid->GetSize().x, Contenido() + grid->GetWindowBorderSize().x);
 }
 
-TEST_F(Anchos, ColumnStopsAtItsTopAndScrolls)
+// No cap: a number of any length reads whole in its column, and the grid's
+// window, kept within its room, scrolls over it.
+TEST_F(Anchos, ColumnHoldsAnyLengthAndTheWindowScrolls)
 {
-    const wxString enorme(wxT('9'), 60);
+    const wxString enorme(wxT('9'), 120);
     grid->SetCellValue(0, 1, enorme);
     AjustaGrid(grid);
-    EXPECT_GT(Texto(enorme), grid->GetColSize(1));
-    EXPECT_LT(Texto(wxT("-999999999999.9999999999")), grid->GetColSize(1));
+    EXPECT_GE(grid->GetColSize(1), Texto(enorme) + 6);
+    EXPECT_LE(grid->GetRect().GetRight(), dlg->GetClientSize().x);
+    int x = 0, y = 0;
+    grid->GetVirtualSize(&x, &y);
+    EXPECT_GT(x, grid->GetGridWindow()->GetClientSize().x) << "the rest is reached by scrolling";
 }
 
-TEST_F(Anchos, TitlesAndColumnsSizedByAjustaColumnasStayTheLeast)
+// The floor is the width the grid opened with, whatever a sample fit left before.
+TEST_F(Anchos, TitlesWholeAndColumnsBackToTheirOpeningWidth)
 {
     grid->SetColLabelValue(0, wxT("a title much wider than its column"));
     AjustaColumnas({{grid, {1}}}, 15);
-    const int muestra = grid->GetColSize(1);
+    ASSERT_GT(grid->GetColSize(1), 100);
     grid->SetCellValue(0, 1, wxT("1"));
     AjustaGrid(grid);
-    EXPECT_EQ(grid->GetColSize(1), muestra);
+    EXPECT_EQ(grid->GetColSize(1), 100);
     wxClientDC dc(grid->GetGridColLabelWindow());
     dc.SetFont(grid->GetLabelFont());
     EXPECT_LT(dc.GetTextExtent(grid->GetColLabelValue(0)).x, grid->GetColSize(0));
-}
-
-// The room ends at a neighbour beside the rows or below the columns, not at one
-// that is neither.
-TEST_F(Anchos, RoomEndsAtTheNearestNeighbour)
-{
-    struct Caso
-    {
-        wxPoint donde;
-        wxPoint sala;   // -1: the screen's edge, beyond the dialog
-        const char* nota;
-    } const casos[] = {
-        {{300, 100}, {297, 557}, "beside the rows: the right edge"},
-        {{50, 450}, {-1, 447}, "below the columns: the bottom"},
-        {{500, 450}, {-1, 557}, "below and to the right: neither, the button at the foot ends it"},
-    };
-    for (const Caso& c : casos)
-    {
-        SCOPED_TRACE(c.nota);
-        wxTextCtrl* vecino = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, c.donde, wxSize(60, 30));
-        const wxPoint sala = SalaLibre(grid);
-        if (c.sala.x >= 0)
-            EXPECT_EQ(sala.x, c.sala.x);
-        else
-            EXPECT_GT(sala.x, 800);
-        EXPECT_EQ(sala.y, c.sala.y);
-        vecino->Destroy();
-    }
 }
 
 // Cut in height, the grid keeps room for its vertical bar beside the columns;

@@ -9,6 +9,7 @@
 #include <wx/grid.h>
 
 #include "Arnes.h"
+#include "Distribucion.h"
 #include "ProcedimientosDialogo.h"
 
 namespace

@@ -20,16 +20,6 @@ std::vector<std::pair<std::string, std::string>> Cuadrados(int n)
 class PruebaAnchos : public PruebaPolidif
 {
 protected:
-    // Every case starts from a dialog as it opens.
-    void NuevoDialogo()
-    {
-        dlg->Destroy();
-        BorraPendientes();
-        dlg = new PolidifDlg(nullptr);
-        dlg->Show(true);
-        cajas.limpia();
-    }
-
     void PuntosDe(const std::vector<std::pair<std::string, std::string>>& xy)
     {
         std::vector<std::pair<const char*, const char*>> p;
@@ -46,20 +36,7 @@ protected:
         Pulsa(dlg, "WxButton11");
     }
 
-    // Where every control shown stands, which are hidden, and the dialog's size.
-    std::vector<wxString> Lugares()
-    {
-        std::vector<wxString> l;
-        for (wxWindow* w : dlg->GetChildren())
-        {
-            const wxRect r = w->GetRect();
-            l.push_back(w->IsShown() ? wxString::Format("%d %s %d,%d %dx%d", w->GetId(), w->GetName(), r.x, r.y,
-                                                        r.width, r.height)
-                                     : wxString::Format("%d %s hidden", w->GetId(), w->GetName()));
-        }
-        l.push_back(wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y));
-        return l;
-    }
+    std::vector<wxString> Lugares() { return ::Lugares(dlg); }
 
     // The tabulation's window holds the row labels and every column side by
     // side, and the vertical bar beside them when the rows are cut: nothing

@@ -26,9 +26,12 @@ void CompruebaTamanoGrid(wxGrid* g, const wxPoint* limite = nullptr)
         EXPECT_LT(r.GetBottom(), limite->y);
         EXPECT_GE(r.GetRight(), std::min(r.x + ancho, limite->x) - 6);
         EXPECT_GE(r.GetBottom(), std::min(r.y + alto, limite->y) - 6);
-        // every cell can still be scrolled to
+        // every cell can still be scrolled to, beside the columns kept in sight
         const wxSize celdas = g->GetGridWindow()->GetVirtualSize();
-        EXPECT_GE(celdas.x, ancho - g->GetRowLabelSize());
+        int fijas = 0;
+        for (int c = 0; c < g->GetNumberFrozenCols(); ++c)
+            fijas += g->GetColSize(c);
+        EXPECT_GE(celdas.x + fijas, ancho - g->GetRowLabelSize());
         EXPECT_GE(celdas.y, alto - g->GetColLabelSize());
     }
 }

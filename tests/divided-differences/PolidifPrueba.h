@@ -24,6 +24,17 @@ constexpr int kIdGridTabla = 1030;     // tabulation
 class PruebaPolidif : public PruebaDialogo<PolidifDlg>
 {
 protected:
+    // A case that starts from a dialog as it opens.
+    void NuevoDialogo()
+    {
+        dlg->Destroy();
+        BorraPendientes();
+        dlg = new PolidifDlg(nullptr);
+        dlg->Show(true);
+        BorraPendientes();
+        cajas.limpia();
+    }
+
     wxGrid* GridY() { return Control<wxGrid>(dlg, kIdGridPuntosY); }
     wxGrid* GridX() { return Control<wxGrid>(dlg, kIdGridPuntosX); }
     wxGrid* GridAjuste() { return Control<wxGrid>(dlg, kIdGridAjuste); }

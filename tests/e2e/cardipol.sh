@@ -114,10 +114,9 @@ caso_editor() {
   compara '3.0000*x^2-5.0000*x^1+5.0000' "$(lee_campo $TEXTO)" "polynomial with y1 replaced in its editor"
 }
 
-# 10,001 rows of -10^6 (x + 1) from 0 to 1 by 0.0001: once the table is drawn,
-# ctrl+End in it shows the last row's label 10001, its x and its f(x) whole,
-# and the column titles stay where they were (no sideways scroll).
-caso_tabla_larga() {
+# The points (0, -10^6) and (1, -2 10^6), their polynomial, and the
+# tabulation block open with Desde 0, Hasta 1 and the increment $1.
+recta_en_bloque() {
   columna $TABLA 0 0 1
   columna $TABLA 1 -1000000 -2000000
   clic $CALCULAR
@@ -126,7 +125,14 @@ caso_tabla_larga() {
   espera "the tabulation block" bloque_abierto
   clic $DESDE; escribe 0
   clic $HASTA; escribe 1
-  clic $INCREMENTO; escribe 0.0001
+  clic $INCREMENTO; escribe "$1"
+}
+
+# 10,001 rows of -10^6 (x + 1) from 0 to 1 by 0.0001: once the table is drawn,
+# ctrl+End in it shows the last row's label 10001, its x and its f(x) whole,
+# and the column titles stay where they were (no sideways scroll).
+caso_tabla_larga() {
+  recta_en_bloque 0.0001
   clic $TABULAR
   paso "the table drawn"
   # the first x, 0.0000, whatever the width of the row labels before it
@@ -361,4 +367,89 @@ caso_sigue() {
   hay_menu && falla "a list opened"
   echo "ok   no list"
   compara 2 "$(lee_campo $X_EVAL)" "the x typed after \"Otro Valor\""
+}
+
+# --- the room a table takes
+
+# The window moved by $1 pixels sideways, as a user drags it: the client
+# origin read again once the manager has moved it (it places the frame, a
+# few pixels off the request).
+mueve_ventana() {
+  local antes=$cx
+  xdotool windowmove --relative "$ventana" "$1" 0
+  espera "the window moved by $1" movida $((antes + $1))
+}
+movida() { origen; (((cx - $1) * (cx - $1) <= 400)); }
+
+# A long typed point reads whole once "Calcular" has read it: its column
+# widens (past the table's room the table scrolls sideways to it).
+caso_punto_largo() {
+  local largo='1/(1+25*(-7/9)^2)'
+  columna $TABLA 0 "$largo" 1
+  columna $TABLA 1 1 3
+  clic $CALCULAR
+  [ -n "$(lee_campo $TEXTO)" ] || falla "no polynomial"
+  # row 1 of the point table, short of the controls on its right
+  quieto "$trabajo/fila.png" 189 52 250 20
+  local x
+  x=$(celdas 189 52 440 72 | head -n 1)
+  [ -n "$x" ] || falla "no cell seen in row 1 of the point table"
+  read -r izq der tinta ult <<<"$x"
+  ((tinta > 0 && ult < der - 2)) || falla "x1 is cut: its cell $izq..$der has ink up to $ult"
+  echo "ok   x1 reads whole in its cell $izq..$der (ink up to $ult)"
+  compara "$largo" "$(lee_celda $TABLA 0 0)" "x1 as typed"
+}
+
+# The row labels of the tabulation grid's first 13 rows.
+ETIQUETAS="$((REJILLA_X + 2)) $((REJILLA_Y + 27)) 20 325"
+
+# The tabulation shown again after "Mas puntos" starts at its first row, even
+# when it was left scrolled down.
+caso_tabla_al_inicio() {
+  recta_y_bloque
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 3
+  clic $INCREMENTO; escribe 0.1
+  clic $TABULAR
+  espera "the table drawn" con_texto $((REJILLA_X + 67)) $((REJILLA_Y + 28)) 40 18
+  quieto "$trabajo/etiquetas.png" $ETIQUETAS
+  paso "ctrl+End in the table of 31 rows"
+  # a click on a cell other than the current one opens no editor
+  clic 668 126; teclas ctrl+End
+  espera "the table scrolled down" distinto_ahora "$trabajo/etiquetas.png" $ETIQUETAS
+  paso "\"Mas puntos\", the points again, the block again"
+  clic $MAS_PUNTOS
+  recta_y_bloque
+  quieto "$trabajo/ahora-etiquetas.png" $ETIQUETAS
+  compare -metric AE "$trabajo/etiquetas.png" "$trabajo/ahora-etiquetas.png" null: 2>/dev/null ||
+    falla "the table shown again does not start at row 1"
+  echo "ok   the table shown again starts at row 1"
+}
+
+# Tabulated with the window 400 px to the right, partly off the screen, then
+# moved back: x and f(x) of the table read whole, the room taken wherever
+# the window stood.
+caso_tabla_movida() {
+  recta_en_bloque 0.25
+  # 200 px past the screen's left edge: moved 400 px right, the grid's first
+  # cells and "Tabular" show, and the grid's room up to the screen's edge is
+  # short of the table
+  mueve_ventana $((-200 - cx))
+  local x0=$cx
+  paso "moved 400 px right, \"Tabular\", moved back"
+  mueve_ventana 400
+  clic $TABULAR
+  espera "the table drawn" con_texto $((REJILLA_X + 67)) $((REJILLA_Y + 28)) 40 18
+  espera "the dialog's size to settle" tamano_quieto
+  mueve_ventana $((x0 - cx))
+  # rows 1 and 5 (the widest f(x))
+  local fila y
+  for fila in 0 4; do
+    y=$((REJILLA_Y + 25 + 25 * fila))
+    quieto "$trabajo/fila.png" $REJILLA_X $((y + 3)) $((cw - REJILLA_X)) 18
+    celdas_enteras $REJILLA_X $((y + 5)) $cw $((y + 19))
+    (($(celdas $REJILLA_X $((y + 5)) $cw $((y + 19)) | awk '$3 > 0' | wc -l) == 2)) ||
+      falla "x and f(x) of row $((fila + 1)) do not both show"
+  done
+  compara -2000000.0000000 "$(lee_celda $REJ_CELDA 4 1)" "f(x) in row 5"
 }

@@ -23,13 +23,18 @@ calcula() {
   espera "the solution written" con_texto 823 318 35 13
 }
 
-caso_ejemplo() {
+# The order 3 example system typed in: A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24].
+sistema_ejemplo() {
   paso "A = [[2, 1, 1], [4, 3, 3], [8, 7, 9]], b = [4, 10, 24]"
   orden3
   columna $A_PT 0 2 4 8
   columna $A_PT 1 1 3 7
   columna $A_PT 2 1 3 9
   columna $B_PT 0 4 10 24
+}
+
+caso_ejemplo() {
+  sistema_ejemplo
   calcula
   local i
   for i in 0 1 2; do compara 1.00000000 "$(lee_celda $X_PT $i 0)" "x[$((i + 1))]"; done
@@ -306,4 +311,69 @@ caso_sigue() {
   teclas Down
   espera "the grids of order 3" filas_crecidas
   echo "ok   order 3 from the keyboard"
+}
+
+# Moves the window's client area to x $1, as a user drags it, and waits
+# until the server has it there.
+pon_ventana() {
+  xdotool windowmove "$ventana" $(($1 - borde_x)) $((cy - borde_y))
+  espera "the window at x $1" ventana_en "$1"
+}
+ventana_en() { origen; [ "$cx" = "$1" ]; }
+u_escrita() { origen; con_texto 37 318 45 13; }
+# What the window manager adds left of and above the client area, which a
+# move of the window counts from.
+mide_borde() {
+  local info
+  info=$(xwininfo -id "$ventana") || falla "no window $ventana"
+  borde_x=$(awk '/Relative upper-left X/ {print $NF}' <<<"$info")
+  borde_y=$(awk '/Relative upper-left Y/ {print $NF}' <<<"$info")
+}
+
+# The cells with text in a grid row (band y0..y1 across the window): as many
+# as $3, each whole.
+fila_entera() {
+  celdas_enteras 0 "$1" $((cw - 1)) "$2"
+  local n
+  n=$(celdas 0 "$1" $((cw - 1)) "$2" | awk '$3 > 0' | wc -l)
+  ((n == $3)) || falla "$3 cells with text wanted in the band $1..$2, $n seen"
+  echo "ok   $n cells with text in the band $1..$2"
+}
+
+# "Calcular" with the window moved 400 pixels right, partly past the screen's
+# edge, then moved back: A, L/U, c and x are as wide as their numbers.
+caso_movido() {
+  sistema_ejemplo
+  mide_borde
+  local x0=$cx
+  paso "\"Calcular\" with the window moved 400 px right"
+  pon_ventana $((x0 + 400))
+  clic $CALCULAR
+  # a dialog grown past the screen's edge comes back onto it
+  espera "U's first row written" u_escrita
+  pon_ventana $x0
+  quieto "$trabajo/resultados.png" 0 290 $((cw - BARRA)) 60
+  paso "A and b, first row"
+  fila_entera 59 73 4
+  paso "L/U, c and x, first row"
+  fila_entera 317 331 5
+  ultima_celda_entera 0 317 $cw 331
+  compara 1.00000000 "$(lee_celda $X_PT 0 0)" "x[1]"
+  compara 2.0000 "$(lee_celda $LU_PT 0 0)" "U[1][1]"
+}
+
+# A huge coefficient: U[1][1] = 10^25 shows all its digits and decimals, and
+# the grids beside L/U stand clear of it.
+caso_enorme() {
+  paso "A = [[10^25, 1], [1, 1]], b = [1, 2]"
+  columna $A_PT 0 10^25 1
+  columna $A_PT 1 1 1
+  columna $B_PT 0 1 2
+  calcula
+  origen
+  quieto "$trabajo/resultados.png" 0 290 $((cw - BARRA)) 60
+  paso "L/U, c and x, first row"
+  fila_entera 317 331 4
+  ultima_celda_entera 0 317 $cw 331
+  compara 10000000000000000905969664.0000 "$(lee_celda $LU_PT 0 0)" "U[1][1]"
 }

@@ -39,7 +39,7 @@ inicia_pantalla() {
   trabajo=$(mktemp -d) || falla "no temporary folder"
   trap termina EXIT
   trap 'exit 130' INT TERM HUP
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${E2E_PANTALLA:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$trabajo/display" >"$trabajo/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local i
@@ -115,6 +115,20 @@ origen() {
   cw=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
   ch=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
 }
+
+# Moves the program's window by ($1, $2) pixels, as a user drags it (partly
+# off the screen too), and waits until the server has it there.
+mueve_ventana() {
+  local x=$((cx + $1)) y=$((cy + $2)) izq arriba
+  # the manager's frame: windowmove places it, not the client area
+  read -r izq _ arriba _ < <(xprop -id "$ventana" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ,)
+  xdotool windowmove "$ventana" $((x - izq)) $((y - arriba))
+  espera "the window moved to ($x, $y)" ventana_en $x $y
+}
+ventana_en() { origen; ((cx == $1 && cy == $2)); }
+# Runs a check where the window stands now: a dialog grown past the screen's
+# edge comes back onto the screen by itself.
+al_dia() { origen; "$@"; }
 
 # --- input: the dialogs' client positions, turned into screen coordinates
 # A click reaches the program through the window manager, which takes the

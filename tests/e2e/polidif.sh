@@ -535,3 +535,85 @@ caso_sigue() {
   compara 5 "$(celda_exacta $Y_PT 2 0)" "y3, kept"
   compara '1.0000*x^2+1.0000' "$(lee_campo $TEXTO)" "the polynomial, kept"
 }
+
+# --- the room the dialog takes, whatever the screen and the window's place
+
+# The client area's size on the screen, as "w h".
+tamano() { origen; echo "$cw $ch"; }
+# The window's frame, dragged by its title bar $1 pixels sideways, as a user
+# moves it; the client origin follows.
+arrastra() {
+  local x=$((cx + 200)) y=$((cy - 8)) antes=$cx
+  xdotool mousemove --sync $x $y mousedown 1
+  local i paso=$(($1 / 10))
+  for ((i = 1; i <= 10; i++)); do xdotool mousemove --sync $((x + paso * i)) $y; done
+  xdotool mouseup 1
+  gestor_al_dia
+  espera "the window moved by $1" movida "$antes"
+}
+movida() { origen; ((cx != $1)); }
+
+# On a screen narrower than the tabulation block, the dialog keeps the whole
+# block: "Tabular" and Incremento lie inside it, a user moves the window to
+# reach them, and "Tabular" tabulates.
+caso_tabular_alcanzable() {
+  uno_mas_x_cuadrado
+  clic $TAB_POL
+  espera "the tabulation block" bloque_visible
+  local dentro=$((${TABULAR% *} + 30)) incremento=$((${INCREMENTO% *} + 30))
+  ((cw >= dentro)) || falla "the dialog is $cw wide: \"Tabular\" (to x $dentro) lies beyond its right edge"
+  ((cw >= incremento)) || falla "the dialog is $cw wide: Incremento (to x $incremento) lies beyond its right edge"
+  echo "ok   \"Tabular\" and Incremento lie inside the dialog ($cw wide)"
+  local tam pantalla
+  tam=$(tamano)
+  pantalla=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1]}')
+  if ((cx + dentro > pantalla)); then
+    paso "the window moved left until \"Tabular\" is on the screen"
+    arrastra $((pantalla - 20 - cx - dentro))
+    ((cx + dentro < pantalla)) || falla "\"Tabular\" still off the screen (client x $cx)"
+    compara "$tam" "$(tamano)" "the client size after the move"
+  fi
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 1
+  clic $INCREMENTO; escribe 0.25
+  clic $TABULAR
+  espera "the table drawn" primera_fila_tabulada
+  compara 1.0625000 "$(lee_celda $((TABLA_X + 150)) 101 1 1)" "P(0.25)"
+}
+
+# "Nuevos Datos" shows the point grids from their first row, however far
+# down they were scrolled: the x grid's row labels as they first showed.
+caso_nuevos_datos_arriba() {
+  elige $PUNTOS 7
+  espera "ten points" tres_filas
+  local etiquetas="5 136 18 190"
+  quieto "$trabajo/arriba.png" $etiquetas
+  a_celda $X_PT 0 0
+  local v
+  for v in 1 2 3 4 5 6 7 8 9 10; do escribe $v; teclas Return; done
+  columna $Y_PT 0 1 4 9 16 25 36 49 64 81 100
+  clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
+  paso "the point grids scrolled to their last row"
+  a_celda $Y_PT 0 0
+  teclas ctrl+End
+  espera "the x grid scrolled down" distinto_ahora "$trabajo/arriba.png" $etiquetas
+  clic $NUEVOS
+  espera "the x grid's first rows after \"Nuevos Datos\"" igual_ahora "$trabajo/arriba.png" $etiquetas
+  echo "ok   row 1 at the top after \"Nuevos Datos\""
+  compara "" "$(celda_exacta $X_PT 0 0)" "x1, emptied"
+}
+
+# A first difference of 10^25 shows all its 26 digits and decimals in its cell.
+caso_diferencia_grande() {
+  elige $PUNTOS 0
+  espera "three points" tres_filas
+  columna $X_PT 0 0 1 2
+  columna $Y_PT 0 0 '10^25' 0
+  clic $DIFERENCIAS
+  espera "the differences" diferencias_escritas
+  compara 10000000000000000905969664.0000000 "$(lee_celda $Y_PT 0 1)" "first difference 1"
+  teclas Down Down Left   # the cursor's frame out of the row read
+  origen
+  celdas_enteras 103 140 770 153
+}

@@ -123,13 +123,14 @@ caso_incremento_legible() {
 # The grid's first row has text in two cells (x and f(x)): the table a
 # handler wrote is on the screen, in the layout it left.
 primera_fila_escrita() {
-  [ "$(celdas $((578 + 2)) 152 $((cw - 1)) 163 | awk '$3 > 0' | wc -l)" -ge 2 ]
+  [ "$(celdas $((578 + 2)) 152 $((cw - 1)) 163 | awk '$3 > 0' | wc -l)" -ge "${1:-2}" ]
 }
 # Waits for the table to be drawn and to settle, the window grown with it: a
 # window still growing shows the grid anew, so its width is read again until
-# the grid settles at the width read.
+# the grid settles at the width read.  $1: the cells with text the first row
+# shows whole (2; 1 where f(x) runs past the window, to scroll to).
 espera_tabla() {
-  espera "the table drawn" primera_fila_escrita
+  espera "the table drawn" primera_fila_escrita "${1:-2}"
   local ancho=-1 vueltas=0
   while ((ancho != cw)); do
     ((vueltas++ < E2E_ESPERA)) || falla "the window kept changing its width"
@@ -436,4 +437,48 @@ caso_reeleccion() {
   compara 5 "$(lee_campo $N)" "n"
   compara 1.00000 "$(texto_celda 5 0)" "x of the sixth row"
   compara "" "$(texto_celda 6 0)" "the seventh row"
+}
+
+# --- room that follows the content, never the window's position
+
+# Moved 400 px right, partly off a small screen, before "Tabular" and back
+# after it: x and f(x) of the first row read whole inside the window, as they
+# do in place.
+caso_movida() {
+  clic $FUNCION; escribe 'x^2'
+  clic $DESDE; escribe 0; clic $HASTA; escribe 5; clic $INCREMENTO; escribe 1
+  mueve_ventana 400 0
+  clic $TABULAR
+  mueve_ventana -400 0
+  espera_tabla
+  compara 25.000000000 "$(lee_celda 613 157 5 1)" "f(5)"
+  local vistas
+  vistas=$(celdas 578 152 $((cw - 1)) 163 | awk -v fin=$((cw - 1)) '$3 > 0 && $2 < fin' | wc -l)
+  ((vistas == 2)) || falla "the first row shows $vistas whole cells with text, not x and f(x)"
+  celdas_enteras 578 152 $((cw - 1)) 163
+  ultima_celda_entera 578 152 $((cw - 1)) 163
+}
+
+# exp(60) has 27 digits before its 9 decimals: no column cap cuts them, and
+# where the screen is too narrow for the whole column the cursor moved right
+# scrolls the grid to the last decimals, x still beside them.
+caso_exp60() {
+  clic $FUNCION; escribe 'exp(x)'
+  clic $DESDE; escribe 60; clic $HASTA; escribe 62; clic $INCREMENTO; escribe 1
+  clic $TABULAR
+  espera_tabla 1
+  a_celda 613 157 0 0
+  teclas Right F2
+  local t
+  t=$(copia_foco)
+  teclas Escape
+  [ ${#t} -eq 37 ] && [ "${t: -10}" = ".000000000" ] || falla "f(60) reads \"$t\", not 27 digits and 9 decimals"
+  echo "ok   f(60) is $t"
+  # the second row, clear of the cursor's frame: x stays beside its f(x)
+  quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 100
+  ultima_celda_entera 578 177 $((cw - 1)) 188
+  local vistas
+  vistas=$(celdas 578 177 $((cw - 1)) 188 | awk '$3 > 0' | wc -l)
+  ((vistas == 2)) || falla "the second row shows $vistas cells with text, not x and f(x)"
+  celdas_enteras 578 177 $((cw - 1)) 188
 }

@@ -40,8 +40,8 @@ biseccion() {
 # Waits for the iteration table and the root that "Calcular" writes, the
 # table drawn whole.
 espera_iteraciones() {
-  espera "the iteration table drawn" con_texto $XM_DENTRO
-  espera "text in the root field" con_texto $RAIZ_DENTRO
+  espera "the iteration table drawn" al_dia con_texto $XM_DENTRO
+  espera "text in the root field" al_dia con_texto $RAIZ_DENTRO
   quieto "$trabajo/iteraciones.png" 15 117 625 280
 }
 
@@ -496,4 +496,99 @@ caso_extremos() {
   raiz=$(lee_campo $RAIZ)
   [[ "$raiz" =~ ^1[45][0-9]{307}\.[0-9]{11}$ ]] || falla "root: want a number near 1.5*10^308, got \"$raiz\""
   echo "ok   root = ${raiz:0:12}... (${#raiz} characters)"
+}
+
+# --- the room follows the values and the screen, never where the window stands
+
+# X1 typed -1.1000 and left with Tab shows its minus sign: the field as Tab
+# left it is the field shown from its start.
+caso_signo_x1() {
+  clic $X1; escribe -1.1000
+  teclas Tab
+  local x1
+  x1=$(muestra_inicio 22 82 60 30) || exit 1
+  compara -1.1000 "$x1" "X1, shown from its start"
+}
+
+# Desde $1, Hasta $2, Incremento $3 typed over what the fields hold, then "Tabular".
+tabula_de() {
+  clic $DESDE; teclas ctrl+a; escribe "$1"
+  clic $HASTA; teclas ctrl+a; escribe "$2"
+  clic $INCREMENTO; teclas ctrl+a; escribe "$3"
+  clic $TABULAR
+}
+
+# A new table starts at its first row: after Ctrl+End in a table of 100,000
+# rows, a table of 31 shows the rows it showed when tabulated first.
+caso_tabla_al_inicio() {
+  clic $FUNCION; escribe 'x^2'
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  tabula_de 0 30 1
+  espera "the table drawn" primera_fila_tabulada
+  local arriba
+  arriba=$(banda_sin_barra $TABLA_X $TABLA_Y 150 40 51) || exit 1
+  quieto "$trabajo/arriba.png" $arriba
+  paso "the end of a table of 100,000 rows"
+  tabula_de 1 100000 1
+  espera "the long table drawn" distinto_ahora "$trabajo/arriba.png" $arriba
+  origen
+  local titulos
+  titulos=$(banda_sin_barra $TABLA_X $TABLA_Y 25 40 51) || exit 1
+  local cuerpo="${titulos% *} 370"
+  clic $(celda_tabla 0 0); teclas Escape ctrl+End
+  antes_de_editar $cuerpo
+  teclas F2
+  compara 10000000000.000000000 "$(copia_foco)" "f(x) in the last row"
+  cierra_editor $cuerpo
+  paso "a table of 31 rows"
+  tabula_de 0 30 1
+  origen
+  espera "the table of 31 rows from its first row" igual_ahora "$trabajo/arriba.png" $arriba
+  echo "ok   the table of 31 rows shows its first rows"
+}
+
+# Moves the window so that its client area's left edge is at screen x $1,
+# its top where it is, and waits until the server has it there: the window
+# manager places the frame, whose edges it names.
+mueve_a() {
+  local y=$cy izq arriba
+  read -r izq _ arriba _ <<<"$(xprop -id "$ventana" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  xdotool windowmove "$ventana" $(($1 - izq)) $((y - arriba))
+  espera "the window at x $1" en_x "$1" "$y"
+}
+en_x() { origen; [ "$cx" = "$1" ] && [ "$cy" = "$2" ]; }
+
+# Tabulated while the window stood 400 pixels off the screen's right edge and
+# moved back, the table reads a tabulated x beside its f(x), each whole: on a
+# screen narrower than the panel's layout once the window is moved left to
+# show its right edge.
+caso_tabla_movida() {
+  clic $FUNCION; escribe 'x^2'
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  origen
+  local sitio=$cx pantalla
+  pantalla=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1]}')
+  paso "\"Tabular\" with the window past the screen's right edge"
+  # as far as keeps "Tabular" on the screen
+  mueve_a $((pantalla - 860))
+  clic $DESDE; escribe 0
+  clic $HASTA; escribe 5
+  clic $INCREMENTO; escribe 1
+  clic $TABULAR
+  # the handler has run where the click found the window: the move comes after it
+  paso "back, and its right edge on the screen"
+  mueve_a "$sitio"
+  ((cx + cw <= pantalla)) || mueve_a $((pantalla - cw))
+  espera "the table drawn" primera_fila_tabulada
+  local fila
+  read -r _ fila <<<"$(celda_tabla 5 0)"
+  quieto "$trabajo/fila.png" $TABLA_X $((fila - 7)) $((pantalla - cx - TABLA_X)) 14
+  local vistas
+  vistas=$(celdas $TABLA_X $((fila - 7)) $((pantalla - cx - 1)) $((fila + 6)) | awk '$3 > 0' | wc -l)
+  ((vistas >= 2)) || falla "row 6 shows $vistas cells with text on the screen, not x and f(x)"
+  celdas_enteras $TABLA_X $((fila - 7)) $((pantalla - cx - 1)) $((fila + 6))
+  compara 5.00000 "$(lee_celda $(celda_tabla 0 0) 5 0)" "x in row 6"
+  compara 25.000000000 "$(lee_celda $(celda_tabla 0 0) 5 1)" "f(x) in row 6"
 }

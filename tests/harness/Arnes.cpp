@@ -373,34 +373,52 @@ int MasAncho(wxDC& dc, const std::vector<wxString>& textos)
 void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
 {
     const wxSize cliente = dlg->GetClientSize();
+    for (wxWindow* w : dlg->GetChildren())
+    {
+        if (!w->IsShown() || w->IsTopLevel())
+            continue;
+        // Growth goes right and down: a control past those edges is out of reach
+        // (the fixed layout itself lets a picture start a few pixels left of 0).
+        const wxRect r = w->GetRect();
+        EXPECT_TRUE(r.GetRight() < cliente.x && r.GetBottom() < cliente.y)
+            << "the control " << w->GetId() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+            << " passes the client area " << cliente.x << "x" << cliente.y;
+    }
     for (wxGrid* g : Grids(dlg))
     {
         if (!g->IsShown())
             continue;
         SCOPED_TRACE(::testing::Message() << "grid " << g->GetId());
-        const wxRect r = g->GetRect();
-        EXPECT_TRUE(wxRect(cliente).Contains(r)) << "the grid " << r.x << "," << r.y << " " << r.width << "x"
-                                                 << r.height << " passes the client area " << cliente.x << "x"
-                                                 << cliente.y;
         wxClientDC celdas(g->GetGridWindow());
         celdas.SetFont(g->GetDefaultCellFont());
         wxClientDC etiquetas(g->GetGridColLabelWindow());
         etiquetas.SetFont(g->GetLabelFont());
-        const int tope = celdas.GetTextExtent(wxT("-888888888888.8888888888")).x;
+        int columnas = g->GetRowLabelSize();
         for (int c = 0; c < g->GetNumberCols(); ++c)
         {
             std::vector<wxString> textos;
             for (int f = 0; f < g->GetNumberRows(); ++f)
                 textos.push_back(g->GetCellValue(f, c));
-            const int texto = std::min(MasAncho(celdas, textos), tope);
-            EXPECT_LT(texto, g->GetColSize(c)) << "a text of column " << c << " is cut";
+            EXPECT_LT(MasAncho(celdas, textos), g->GetColSize(c)) << "a text of column " << c << " is cut";
             EXPECT_LT(etiquetas.GetTextExtent(g->GetColLabelValue(c)).x, g->GetColSize(c))
                 << "the title of column " << c << " is cut";
+            columnas += g->GetColSize(c);
         }
         std::vector<wxString> filas;
         for (int f = 0; f < g->GetNumberRows(); ++f)
             filas.push_back(g->GetRowLabelValue(f));
         EXPECT_LT(MasAncho(etiquetas, filas), g->GetRowLabelSize()) << "a row label is cut";
+        // Columns wider than the window are reached by scrolling sideways.
+        const int ventana = g->GetClientSize().x;
+        if (columnas > ventana)
+        {
+            int fijas = g->GetRowLabelSize();   // the labels, and the columns frozen beside them
+            for (int c = 0; c < g->GetNumberFrozenCols(); ++c)
+                fijas += g->GetColSize(c);
+            EXPECT_GE(g->GetGridWindow()->GetVirtualSize().x + fijas, columnas)
+                << "the columns past the window cannot be scrolled to";
+            EXPECT_NE(g->GetScrollRange(wxHORIZONTAL), 0) << "the cut grid has no sideways scroll";
+        }
     }
 
     for (const auto& [par, pixeles] : SolapesVisibles(dlg))
@@ -409,6 +427,20 @@ void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
         EXPECT_LE(pixeles, alAbrir == inicio.end() ? 0 : alAbrir->second)
             << "the controls " << par.first << " and " << par.second << " overlap by " << pixeles << " pixels";
     }
+}
+
+std::vector<wxString> Lugares(wxWindow* dlg)
+{
+    std::vector<wxString> l;
+    for (wxWindow* w : dlg->GetChildren())
+    {
+        const wxRect r = w->GetRect();
+        l.push_back(w->IsShown() ? wxString::Format("%d %s %d,%d %dx%d", w->GetId(), w->GetName(), r.x, r.y, r.width,
+                                                    r.height)
+                                 : wxString::Format("%d %s hidden", w->GetId(), w->GetName()));
+    }
+    l.push_back(wxString::Format("client %dx%d", dlg->GetClientSize().x, dlg->GetClientSize().y));
+    return l;
 }
 
 Solapes SolapesVisibles(wxWindow* dlg)

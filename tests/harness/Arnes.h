@@ -150,15 +150,20 @@ std::vector<wxString> Columna(wxGrid* grid, int col);
 
 // --- what fits where ----------------------------------------------------------------
 
+// Where every shown control stands and how big it is, which are hidden, and the
+// client size: two layouts compare equal when the user sees the same.
+std::vector<wxString> Lugares(wxWindow* dlg);
+
 // The area by which each pair of visible controls overlaps (by window ids).
 using Solapes = std::map<std::pair<int, int>, int>;
 Solapes SolapesVisibles(wxWindow* dlg);
 
-// What the user sees of the layout: every visible grid shows each cell's text,
-// each column title and each row label whole (measured in the grid's own fonts),
-// up to the widest a column gets (a number below 10^12 with ten decimals), and
-// lies inside the client area; no two visible controls overlap, but for the few
-// pixels by which the fixed layout lets some touch as the dialog opens (`inicio`).
+// What the user sees of the layout: every visible control lies inside the
+// client area; every visible grid has each cell's text, each column title and
+// each row label whole (measured in the grid's own fonts), and a grid whose
+// columns pass its window scrolls sideways to them; no two visible controls
+// overlap, but for the few pixels by which the fixed layout lets some touch as
+// the dialog opens (`inicio`).
 void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio);
 
 // The same against the overlaps of a new dialog of type D, as it opens.
