@@ -15,12 +15,18 @@
 #include "Creditos.h"
 #include "Credito.xpm"
 #include "Curva.xpm"
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Distribucion.h"
+#include "Expresiones.h"
+#include "Foco.h"
+#include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 #include "Emblema.xpm"
 #include "Evaluar.h"
 #include "PolinomiosCardinales.h"
-#include "Distribucion.h"
-#include "ProcedimientosDialogo.h"
 
 static const char* const* CardipolDlg_frmNewForm_XPM = Curva_xpm;
 static const char* const* CardipolDlg_WxStaticBitmap1_XPM = Emblema_xpm;
@@ -415,7 +421,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
         return;
     const std::vector<double> P = ConstruyePolinomio(ev);
 
-    if (!RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}}, WxMessageDialog4).Validos())
+    if (!AvisaCampos(ev, {{WxEdit2, WxMessageDialog5}}, WxMessageDialog4).Validos())
         return;
 
     WxEdit3->Enable(true);
@@ -423,7 +429,6 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxButton6->Enable(true);
     WxButton5->Enable(false);
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-    WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), 10));
 }
 

@@ -6,10 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
-#include "Evaluar.h"
 #include "Distribucion.h"
+#include "Evaluar.h"
+#include "Expresiones.h"
+#include "Foco.h"
 #include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Curva.xpm"
@@ -429,9 +436,9 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    const int cf = RevisaFuncion(ev);
-    const RevisionCampos campos = RevisaCampos(ev, {{WxEdit12, WxMessageDialog2}}, WxMessageDialog3);
-    if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
+    const RevisionCampos campos = AvisaCampos(ev, {{WxEdit12, WxMessageDialog2}}, WxMessageDialog3);
+    if (!funcionValida || !campos.Validos())
         return;
 
     WxEdit13->Enable(true);
@@ -463,15 +470,14 @@ void VIZUDIZUROzo::WxEdit10Updated(wxCommandEvent& WXUNUSED(event))
 // from the table on every step.
 void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
 {
-    WxEdit8->Clear();
-    WxEdit9->Clear();
-    WxEdit10->Clear();
-
     const std::vector<Corchete> lista = Corchetes(TablaActual());
     WxSpinButton1->SetRange(0, 200);
     // The grid was edited after the search: there is no bracket 1 to fall back on.
     if (lista.empty())
     {
+        WxEdit8->Clear();
+        WxEdit9->Clear();
+        WxEdit10->Clear();
         MuestraTrasElEvento(WxMessageDialog11);
         return;
     }
@@ -515,7 +521,6 @@ void VIZUDIZUROzo::WxEdit8Updated(wxCommandEvent& WXUNUSED(event))
 // "Buscar Raices": counts zeros and sign changes in the table as it stands.
 void VIZUDIZUROzo::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 {
-    WxEdit11->Clear();
     WxSpinButton1->SetValue(0);
     WxEdit8->Clear();
     WxEdit9->Clear();
@@ -548,11 +553,11 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    const int cf = RevisaFuncion(ev);
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
     const CamposTabla campos{{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9},
                              {WxEdit7, WxMessageDialog10}, WxMessageDialog3,
                              WxMessageDialog20, WxMessageDialog17, WxMessageDialog18};
-    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos, !WxEdit1->IsEmpty() && cf == 0);
+    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos, funcionValida);
     if (!peticion)
         return;
 
@@ -677,10 +682,10 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     Evaluar ev;
     double emp = 0.0;
-    const int cf = RevisaFuncion(ev);
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
     // The tolerance's box comes between the bracket's boxes and its syntax box.
     const RevisionCampos campos =
-        RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
+        AvisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
     // A negative tolerance could never be met: refused where a missing one is.
     if (!WxEdit4->IsEmpty())
         emp = NumeroPlano(TextoPlano(PrimeraLinea(WxEdit4)));
@@ -693,7 +698,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         SenalaCampo(campos.primerConError);
         WxMessageDialog3->ShowModal();
     }
-    if (WxEdit1->IsEmpty() || WxEdit4->IsEmpty() || cf != 0 || !campos.Validos() || emp < 0)
+    if (!funcionValida || WxEdit4->IsEmpty() || !campos.Validos() || emp < 0)
         return;
 
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
@@ -782,28 +787,6 @@ void VIZUDIZUROzo::HabilitaNavegador(bool habilitar)
              WxStaticText10, WxEdit11, WxEdit8, WxEdit9, WxEdit10, WxStaticText6, WxStaticText7,
              WxStaticText8, WxStaticText9, WxStaticText12, WxSpinButton1, WxStaticText11})
         w->Enable(habilitar);
-}
-
-// The function field as the three handlers that read it check it: its box when
-// empty, and for a fault its box and then the numbered explanation. The syntax
-// code, 0 for an empty field (the caller tests emptiness itself).
-int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
-{
-    if (WxEdit1->IsEmpty())
-    {
-        WxMessageDialog4->ShowModal();
-        return 0;
-    }
-    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-    if (codigo != 0)
-    {
-        WxMessageDialog1->ShowModal();
-        WxStaticText18->Enable(true);
-        WxEdit14->Enable(true);
-        // from its start: the message number first
-        MuestraTexto(WxEdit14, MensajeSintaxis(ev, codigo));
-    }
-    return codigo;
 }
 
 // A box shown inside a spin event, after the spin's value was set, makes GTK

@@ -8,11 +8,18 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
 #include "DiferenciasDivididas.h"
 #include "Distribucion.h"
 #include "Evaluar.h"
+#include "Expresiones.h"
+#include "Foco.h"
 #include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Emblema.xpm"
@@ -530,7 +537,7 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     const std::vector<double>& P = *ajuste;
 
     Evaluar evX;
-    if (!RevisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
+    if (!AvisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
         return;
 
     WxEdit3->Enable(true);
@@ -538,7 +545,6 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton7->Enable(false);
     WxEdit2->Enable(false);
     const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
-    WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
 }
 
@@ -777,10 +783,7 @@ void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
     WxButton7->Enable(true);
     WxEdit2->Enable(true);
     if (desdePolinomio)
-    {
         WxEdit1->Enable(true);
-        WxEdit1->Clear();
-    }
     WxEdit7->Clear();
     WxStaticText10->Enable(true);
     WxChoice3->Enable(true);

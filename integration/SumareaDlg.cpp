@@ -7,10 +7,17 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
 #include "Distribucion.h"
 #include "Evaluar.h"
+#include "Expresiones.h"
+#include "Foco.h"
 #include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Emblema.xpm"
@@ -614,9 +621,9 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         WxEdit8->Clear();
 
     Evaluar ev;
-    const bool funcionValida = CompruebaFuncion(ev);
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog3, WxMessageDialog1, WxEdit20, WxStaticText21});
     const CamposTabla campos = CamposDeTabla(ev, modoN);
-    if (!RevisaCamposTabla(ev, campos).Validos() || !funcionValida)
+    if (!AvisaCamposTabla(ev, campos).Validos() || !funcionValida)
     {
         AjustaTabla();
         return;
@@ -716,23 +723,6 @@ bool SumareaDlg::YaElegido(const wxRadioButton* radio) const
     return ya;
 }
 
-bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
-{
-    if (WxEdit1->IsEmpty())
-    {
-        WxMessageDialog3->ShowModal();
-        return false;
-    }
-    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-    if (codigo == 0)
-        return true;
-    WxMessageDialog1->ShowModal();
-    WxStaticText21->Enable(true);
-    WxEdit20->Enable(true);
-    MuestraTexto(WxEdit20, MensajeSintaxis(ev, codigo));
-    return false;
-}
-
 void SumareaDlg::AplicaRegla(Regla regla)
 {
     wxTextCtrl* resultado = WxEdit5;
@@ -770,10 +760,10 @@ void SumareaDlg::AplicaRegla(Regla regla)
         WxEdit20->Enable(false);
         WxEdit20->Clear();
         WxStaticText21->Enable(false);
-        funcionValida = CompruebaFuncion(ev);
+        funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog3, WxMessageDialog1, WxEdit20, WxStaticText21});
     }
     const RevisionCampos campos =
-        RevisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}}, WxMessageDialog9);
+        AvisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}}, WxMessageDialog9);
     if (!funcionValida || !campos.Validos())
         return;
 
@@ -859,7 +849,6 @@ CamposTabla SumareaDlg::CamposDeTabla(Evaluar& ev, bool modoN)
         // n is shown as derived, also for a step refused after it
         campos.leeIncremento = [this, &ev](double a, double b) -> std::optional<double> {
             const double h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-            WxEdit8->Clear();
             MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
             return h;
         };

@@ -7,11 +7,17 @@
 #include <wx/image.h>
 #include <wx/icon.h>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
 #include "DescomposicionLU.h"
 #include "Distribucion.h"
 #include "Evaluar.h"
+#include "Expresiones.h"
+#include "Foco.h"
 #include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Emblema.xpm"

@@ -4,7 +4,6 @@
 #include <wx/grid.h>
 
 #include "CardipolPrueba.h"
-#include "ProcedimientosDialogo.h"
 
 namespace
 {

@@ -12,6 +12,7 @@
 #include "Arnes.h"
 #include "Foco.h"
 #include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
 
 namespace
 {

@@ -11,6 +11,7 @@
 #include "Arnes.h"
 #include "Evaluar.h"
 #include "ProcedimientosDialogo.h"
+#include "Tabulacion.h"
 
 namespace
 {

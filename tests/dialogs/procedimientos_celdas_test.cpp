@@ -10,7 +10,9 @@
 #include <gtk/gtk.h>
 
 #include "Arnes.h"
+#include "Campos.h"
 #include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
 
 namespace
 {

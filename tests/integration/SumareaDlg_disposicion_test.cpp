@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Campos.h"
 #include "Creditos.h"
 #include "Disposicion.h"
-#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
 
 using namespace sumarea;
