@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "Foco.h"
 #include "ProcedimientosDialogo.h"
 

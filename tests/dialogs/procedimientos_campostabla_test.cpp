@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "Evaluar.h"
 #include "ProcedimientosDialogo.h"
 

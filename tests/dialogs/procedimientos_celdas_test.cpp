@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "ProcedimientosDialogo.h"
 
 namespace

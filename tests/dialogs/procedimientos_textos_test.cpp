@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "ProcedimientosDialogo.h"
 
 namespace
