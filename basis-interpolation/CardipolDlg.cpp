@@ -20,7 +20,7 @@
 #include "Distribucion.h"
 #include "Expresiones.h"
 #include "Foco.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 #include "Rejillas.h"
 #include "Tabulacion.h"
 #include "Textos.h"
@@ -89,14 +89,6 @@ CardipolDlg::CardipolDlg(wxWindow* parent, wxWindowID id, const wxString& title,
 
 CardipolDlg::~CardipolDlg()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
 }
 
 // --- layout -----------------------------------------------------------------
@@ -105,16 +97,14 @@ void CardipolDlg::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Inserte el parámetro desde"), _(L"Información"), wxOK);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte el parámetro hasta"), _(L"Información"), wxOK);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Inserte el parámetro incremento"), _(L"Información"), wxOK);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
-    WxMessageDialog6 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog7 =
-        new CajaMensaje(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
-    WxMessageDialog8 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Inserte el parámetro desde"), _(L"Información"), wxOK);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Inserte el parámetro hasta"), _(L"Información"), wxOK);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Inserte el parámetro incremento"), _(L"Información"), wxOK);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
+    WxMessageDialog6 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog7 = cajas.Nueva(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
+    WxMessageDialog8 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteNormal();
     const wxFont tabla = FuenteNormal(12);

@@ -13,7 +13,7 @@
 #include "Evaluar.h"
 #include "Expresiones.h"
 #include "Foco.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 #include "Rejillas.h"
 #include "Tabulacion.h"
 #include "Textos.h"
@@ -69,26 +69,6 @@ VIZUDIZUROzo::VIZUDIZUROzo(wxWindow* parent, wxWindowID id, const wxString& titl
 
 VIZUDIZUROzo::~VIZUDIZUROzo()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
-    delete WxMessageDialog9;
-    delete WxMessageDialog10;
-    delete WxMessageDialog11;
-    delete WxMessageDialog12;
-    delete WxMessageDialog13;
-    delete WxMessageDialog14;
-    delete WxMessageDialog15;
-    delete WxMessageDialog16;
-    delete WxMessageDialog17;
-    delete WxMessageDialog18;
-    delete WxMessageDialog19;
-    delete WxMessageDialog20;
 }
 
 // --- CreateGUIControls ------------------------------------------------------
@@ -97,29 +77,28 @@ void VIZUDIZUROzo::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Error de Sintaxis en los Parámetros"), _(L"Error"), wxOK | wxCENTRE);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"Inserte una función"), _(L"Información"), wxOK);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte el parámetro X1"), _(L"Información"), wxOK);
-    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro X2"), _(L"Información"), wxOK);
-    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro EMP"), _(L"Información"), wxOK);
-    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog9 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog10 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog11 = new CajaMensaje(this, _(L"No se encontraron raices"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog12 = new CajaMensaje(this, _(L"Primera Raíz"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog13 = new CajaMensaje(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog14 = new CajaMensaje(this, _(L"f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."),
-                                        _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog15 = new CajaMensaje(this, _(L"f(X1) o f(X2) no es un número. Elija otro intervalo."),
-                                        _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog16 = new CajaMensaje(this, _(L"EMP no puede ser negativo."), _(L"Información"), wxOK);
-    WxMessageDialog17 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog18 = new CajaMensaje(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
-    WxMessageDialog19 = new CajaMensaje(this, _(L"X1 y X2 deben ser números finitos."), _(L"Información"),
-                                        wxOK | wxCENTRE);
-    WxMessageDialog20 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Error de Sintaxis en los Parámetros"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"Inserte una función"), _(L"Información"), wxOK);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Inserte el parámetro X1"), _(L"Información"), wxOK);
+    WxMessageDialog6 = cajas.Nueva(this, _(L"Inserte el parámetro X2"), _(L"Información"), wxOK);
+    WxMessageDialog7 = cajas.Nueva(this, _(L"Inserte el parámetro EMP"), _(L"Información"), wxOK);
+    WxMessageDialog8 = cajas.Nueva(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog9 = cajas.Nueva(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog10 = cajas.Nueva(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog11 = cajas.Nueva(this, _(L"No se encontraron raices"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog12 = cajas.Nueva(this, _(L"Primera Raíz"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog13 = cajas.Nueva(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog14 = cajas.Nueva(this, _(L"f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."),
+                                    _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog15 = cajas.Nueva(this, _(L"f(X1) o f(X2) no es un número. Elija otro intervalo."), _(L"Información"),
+                                    wxOK | wxCENTRE);
+    WxMessageDialog16 = cajas.Nueva(this, _(L"EMP no puede ser negativo."), _(L"Información"), wxOK);
+    WxMessageDialog17 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog18 = cajas.Nueva(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
+    WxMessageDialog19 = cajas.Nueva(this, _(L"X1 y X2 deben ser números finitos."), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog20 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
     WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));

@@ -13,10 +13,10 @@
 #include <wx/textctrl.h>
 
 #include "Biseccion.h"
+#include "CajaMensaje.h"
 #include "Distribucion.h"
 #include "Foco.h"
 
-class CajaMensaje;
 class Evaluar;
 
 #undef VIZUDIZUROzo_STYLE
@@ -63,6 +63,7 @@ public:
     void WxButton2Click(wxCommandEvent& event);
 
 private:
+    CajasMensaje cajas;  // holds the boxes below
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;
     CajaMensaje* WxMessageDialog3;

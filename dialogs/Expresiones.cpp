@@ -7,7 +7,7 @@
 
 #include "Campos.h"
 #include "Foco.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 #include "Textos.h"
 
 int VerificaSintaxis(Evaluar& ev, const wxString& texto)

@@ -11,7 +11,7 @@
 #include "Expresiones.h"
 #include "Foco.h"
 #include "Gtk.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 #include "Textos.h"
 
 namespace

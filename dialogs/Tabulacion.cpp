@@ -12,7 +12,7 @@
 #include "Campos.h"
 #include "Distribucion.h"
 #include "Foco.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 #include "Textos.h"
 
 MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento, int maxFilas)

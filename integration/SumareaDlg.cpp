@@ -14,7 +14,7 @@
 #include "Evaluar.h"
 #include "Expresiones.h"
 #include "Foco.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 #include "Rejillas.h"
 #include "Tabulacion.h"
 #include "Textos.h"
@@ -77,22 +77,6 @@ SumareaDlg::SumareaDlg(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 SumareaDlg::~SumareaDlg()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
-    delete WxMessageDialog9;
-    delete WxMessageDialog10;
-    delete WxMessageDialog11;
-    delete WxMessageDialog12;
-    delete WxMessageDialog13;
-    delete WxMessageDialog14;
-    delete WxMessageDialog15;
-    delete WxMessageDialog16;
 }
 
 // --- CreateGUIControls ------------------------------------------------------------------
@@ -101,31 +85,26 @@ void SumareaDlg::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK | wxCENTRE);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Inserte una función"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"No se ha alcanzado límite superior. Verifique Incremento."),
-                                       _(L"Atención"), wxOK);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Imposible integrar existen errores matemáticos"), _(L"Error"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el valor de n."), _(L"Información"), wxOK);
-    WxMessageDialog9 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
-                                       wxOK | wxCENTRE);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Inserte una función"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"No se ha alcanzado límite superior. Verifique Incremento."),
+                                   _(L"Atención"), wxOK);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Imposible integrar existen errores matemáticos"), _(L"Error"),
+                                   wxOK | wxCENTRE);
+    WxMessageDialog6 = cajas.Nueva(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog7 = cajas.Nueva(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog8 = cajas.Nueva(this, _(L"Inserte el valor de n."), _(L"Información"), wxOK);
+    WxMessageDialog9 = cajas.Nueva(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"), wxOK | wxCENTRE);
     // The refusals of a filled Incremento or n, each saying what to change.
-    WxMessageDialog10 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog11 =
-        new CajaMensaje(this, TextoDemasiadasFilas(kMaxSubintervalos + 1), _(L"Información"), wxOK);
-    WxMessageDialog12 = new CajaMensaje(
-        this, wxString::Format(_(L"n no puede ser mayor que %d."), kMaxSubintervalos), _(L"Información"), wxOK);
-    WxMessageDialog13 =
-        new CajaMensaje(this, _(L"n debe ser un número mayor o igual que 1."), _(L"Información"), wxOK);
-    WxMessageDialog14 = new CajaMensaje(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
-    WxMessageDialog15 =
-        new CajaMensaje(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
-    WxMessageDialog16 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog10 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog11 = cajas.Nueva(this, TextoDemasiadasFilas(kMaxSubintervalos + 1), _(L"Información"), wxOK);
+    WxMessageDialog12 = cajas.Nueva(this, wxString::Format(_(L"n no puede ser mayor que %d."), kMaxSubintervalos),
+                                    _(L"Información"), wxOK);
+    WxMessageDialog13 = cajas.Nueva(this, _(L"n debe ser un número mayor o igual que 1."), _(L"Información"), wxOK);
+    WxMessageDialog14 = cajas.Nueva(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
+    WxMessageDialog15 = cajas.Nueva(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
+    WxMessageDialog16 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteCursiva();
 

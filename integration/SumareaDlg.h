@@ -11,11 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "CajaMensaje.h"
 #include "Distribucion.h"
 #include "Foco.h"
 #include "ReglasIntegracion.h"
 
-class CajaMensaje;
 class Evaluar;
 struct CampoRequerido;
 struct CamposTabla;
@@ -50,6 +50,7 @@ public:
 private:
     wxDECLARE_EVENT_TABLE();
 
+    CajasMensaje cajas;  // holds the boxes below
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;
     CajaMensaje* WxMessageDialog3;

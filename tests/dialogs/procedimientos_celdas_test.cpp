@@ -10,8 +10,8 @@
 #include <gtk/gtk.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "Campos.h"
-#include "ProcedimientosDialogo.h"
 #include "Rejillas.h"
 
 namespace

@@ -14,8 +14,8 @@
 
 #include "AparienciaDialogo.h"
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "Campos.h"
-#include "ProcedimientosDialogo.h"
 #include "Textos.h"
 
 namespace

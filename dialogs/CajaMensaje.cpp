@@ -1,11 +1,9 @@
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
 
 #include <wx/msgdlg.h>
 
 #include "Foco.h"
 #include "Gtk.h"
-
-// --- message boxes ------------------------------------------------------------
 
 CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxString& titulo,
                          long estilo)
@@ -13,10 +11,17 @@ CajaMensaje::CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxStrin
 {
 }
 
+
 int CajaMensaje::ShowModal()
 {
     CajaMostrada(this);
+    // The box is the toolkit's own, made in ShowModal: it is widened as GTK shows it.
     CajasAnchasParaSuTitulo();
     wxMessageDialog caja(padre, mensaje, titulo, estilo);
     return caja.ShowModal();
+}
+
+CajaMensaje* CajasMensaje::Nueva(wxWindow* padre, const wxString& mensaje, const wxString& titulo, long estilo)
+{
+    return &cajas.emplace_back(padre, mensaje, titulo, estilo);
 }

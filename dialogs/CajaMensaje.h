@@ -1,13 +1,13 @@
-#ifndef PROCEDIMIENTOS_DIALOGO_H
-#define PROCEDIMIENTOS_DIALOGO_H
+#ifndef CAJA_MENSAJE_H
+#define CAJA_MENSAJE_H
+
+// The message boxes of the five dialogs.
+
+#include <deque>
 
 #include <wx/string.h>
 
 class wxWindow;
-
-// --- message boxes ------------------------------------------------------------
-
-class CajaMensaje;
 
 // A box created once with the dialog and shown when needed. The toolkit refuses a
 // parent that is not shown yet, so the real box is built, with its parent, at
@@ -19,15 +19,23 @@ class CajaMensaje
 public:
     CajaMensaje(wxWindow* padre, const wxString& mensaje, const wxString& titulo, long estilo);
     int ShowModal();
-    const wxString& GetMessage() const { return mensaje; }
-    const wxString& GetTitle() const { return titulo; }
-    long GetStyle() const { return estilo; }
 
 private:
     wxWindow* padre;
     wxString mensaje;
     wxString titulo;
     long estilo;
+};
+
+// A dialog's boxes, held for the dialog's whole life and released with it. Each
+// box keeps its address: the dialog's names and the focus guide point at it.
+class CajasMensaje
+{
+public:
+    CajaMensaje* Nueva(wxWindow* padre, const wxString& mensaje, const wxString& titulo, long estilo);
+
+private:
+    std::deque<CajaMensaje> cajas;
 };
 
 #endif
