@@ -62,7 +62,7 @@ Foto Tabula(const CasoSala& c, int corrimiento)
     Escribe(dlg, "WxEdit4", "1");
     Pulsa(dlg, "WxButton1");
     dlg->Move(enSuSitio);
-    CompruebaQueTodoCabe<SumareaDlg>(dlg);
+    CompruebaQueTodoCabe(dlg, SolapesDeInicio());
     const wxRect pantalla = wxDisplay(0u).GetClientArea();
     EXPECT_LE(dlg->GetClientSize().x, pantalla.width) << "wider than the screen";
     const Foto f = Toma(dlg);
