@@ -693,7 +693,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     // No sign change, or an end without a sign, no root to close in on: refused
     // like a failed check, the cleared table and root left as they are.
     const double fa = f(xa), fb = f(xb);
-    if (NoEsNumero(fa, fb))
+    if (AlgunoNoEsNumero(fa, fb))
     {
         WxMessageDialog15->ShowModal();
         return;

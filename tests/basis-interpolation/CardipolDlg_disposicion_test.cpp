@@ -325,3 +325,17 @@ TEST_F(Colores, ColorPropioSoloActivo)
         CompruebaGrisCuandoInactivo(dlg, c.nombre, c.propio);
 }
 } // namespace
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(CardipolSolapes, SolapesAlAbrir)
+{
+    auto* dlg = new CardipolDlg(nullptr);
+    dlg->Show(true);
+    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
+    dlg->Destroy();
+    BorraPendientes();
+}
+}  // namespace

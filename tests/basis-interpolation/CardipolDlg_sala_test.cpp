@@ -76,7 +76,7 @@ protected:
     // the dialog no wider than its screen: no control lies beyond its reach.
     void CompruebaAlcance(const CasoSala& c)
     {
-        CompruebaQueTodoCabe<CardipolDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         if (c.lateral)
         {
             int columnas = Puntos()->GetRowLabelSize();

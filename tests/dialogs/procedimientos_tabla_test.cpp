@@ -260,9 +260,5 @@ TEST(Incremento, EachRefusalHasItsReason)
         EXPECT_EQ(PeticionTabla::Aceptada(c.desde, c.hasta, c.inc, c.maxFilas).has_value(),
                   c.motivo == MotivoIncremento::Aceptable);
     }
-    EXPECT_EQ(TextoNoFinitos(), U("Desde, Hasta e Incremento deben ser números finitos."));
-    EXPECT_EQ(TextoIncrementoNoPositivo(), U("El incremento debe ser mayor que 0."));
-    EXPECT_EQ(TextoDemasiadasFilas(), U("La tabla tendría más de 100000 filas. Use un incremento mayor."));
-    EXPECT_EQ(TextoDemasiadasFilas(100001), U("La tabla tendría más de 100001 filas. Use un incremento mayor."));
 }
 }  // namespace

@@ -332,3 +332,17 @@ TEST_F(SumareaDisposicion, MayorNCabe)
         EXPECT_LE(campo->GetSizeFromTextSize(campo->GetTextExtent(campo->GetValue()).x).x, campo->GetSize().x);
     }
 }
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(SumareaSolapes, SolapesAlAbrir)
+{
+    auto* dlg = new SumareaDlg(nullptr);
+    dlg->Show(true);
+    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
+    dlg->Destroy();
+    BorraPendientes();
+}
+}  // namespace

@@ -249,3 +249,17 @@ TEST_F(Disposicion, ColorPropioSoloActivo)
 {
     CompruebaGrisCuandoInactivo(dlg, wxT("WxStaticText26"), wxColour(128, 0, 0));
 }
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(EcusisSolapes, SolapesAlAbrir)
+{
+    auto* dlg = new EcusisDlg(nullptr);
+    dlg->Show(true);
+    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
+    dlg->Destroy();
+    BorraPendientes();
+}
+}  // namespace
