@@ -332,10 +332,6 @@ namespace
 // check of what fits allows: none more, and none kept in the table for nothing.
 TEST(CardipolSolapes, SolapesAlAbrir)
 {
-    auto* dlg = new CardipolDlg(nullptr);
-    dlg->Show(true);
-    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
-    dlg->Destroy();
-    BorraPendientes();
+    CompruebaSolapesAlAbrir<CardipolDlg>(SolapesDeInicio());
 }
 }  // namespace

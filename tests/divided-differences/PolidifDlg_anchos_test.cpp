@@ -150,10 +150,6 @@ namespace
 // check of what fits allows: none more, and none kept in the table for nothing.
 TEST(PolidifSolapes, SolapesAlAbrir)
 {
-    auto* dlg = new PolidifDlg(nullptr);
-    dlg->Show(true);
-    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
-    dlg->Destroy();
-    BorraPendientes();
+    CompruebaSolapesAlAbrir<PolidifDlg>(SolapesDeInicio());
 }
 }  // namespace

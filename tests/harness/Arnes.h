@@ -166,6 +166,18 @@ Solapes SolapesVisibles(wxWindow* dlg);
 // the dialog opens (`inicio`, a table each program's tests keep).
 void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio);
 
+// A new dialog of type D opens with exactly the overlaps `esperados`: the
+// fixed layout's, which every later check of what fits allows.
+template <typename D>
+void CompruebaSolapesAlAbrir(const Solapes& esperados)
+{
+    D* dlg = new D(nullptr);
+    dlg->Show(true);
+    EXPECT_EQ(SolapesVisibles(dlg), esperados);
+    dlg->Destroy();
+    BorraPendientes();
+}
+
 // Text from UTF-8, for comparing with what the dialog shows.
 wxString U(const char* utf8);
 

@@ -339,10 +339,6 @@ namespace
 // check of what fits allows: none more, and none kept in the table for nothing.
 TEST(SumareaSolapes, SolapesAlAbrir)
 {
-    auto* dlg = new SumareaDlg(nullptr);
-    dlg->Show(true);
-    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
-    dlg->Destroy();
-    BorraPendientes();
+    CompruebaSolapesAlAbrir<SumareaDlg>(SolapesDeInicio());
 }
 }  // namespace

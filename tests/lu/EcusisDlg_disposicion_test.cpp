@@ -256,10 +256,6 @@ namespace
 // check of what fits allows: none more, and none kept in the table for nothing.
 TEST(EcusisSolapes, SolapesAlAbrir)
 {
-    auto* dlg = new EcusisDlg(nullptr);
-    dlg->Show(true);
-    EXPECT_EQ(SolapesVisibles(dlg), SolapesDeInicio());
-    dlg->Destroy();
-    BorraPendientes();
+    CompruebaSolapesAlAbrir<EcusisDlg>(SolapesDeInicio());
 }
 }  // namespace
