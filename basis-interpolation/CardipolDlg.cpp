@@ -15,12 +15,18 @@
 #include "Creditos.h"
 #include "Credito.xpm"
 #include "Curva.xpm"
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Distribucion.h"
+#include "Expresiones.h"
+#include "Foco.h"
+#include "CajaMensaje.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 #include "Emblema.xpm"
 #include "Evaluar.h"
 #include "PolinomiosCardinales.h"
-#include "Distribucion.h"
-#include "ProcedimientosDialogo.h"
 
 static const char* const* CardipolDlg_frmNewForm_XPM = Curva_xpm;
 static const char* const* CardipolDlg_WxStaticBitmap1_XPM = Emblema_xpm;
@@ -83,14 +89,6 @@ CardipolDlg::CardipolDlg(wxWindow* parent, wxWindowID id, const wxString& title,
 
 CardipolDlg::~CardipolDlg()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
 }
 
 // --- layout -----------------------------------------------------------------
@@ -99,16 +97,14 @@ void CardipolDlg::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Inserte el parámetro desde"), _(L"Información"), wxOK);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte el parámetro hasta"), _(L"Información"), wxOK);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Inserte el parámetro incremento"), _(L"Información"), wxOK);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
-    WxMessageDialog6 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog7 =
-        new CajaMensaje(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
-    WxMessageDialog8 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Inserte el parámetro desde"), _(L"Información"), wxOK);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Inserte el parámetro hasta"), _(L"Información"), wxOK);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Inserte el parámetro incremento"), _(L"Información"), wxOK);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Inserte un valor para x"), _(L"Información"), wxOK);
+    WxMessageDialog6 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog7 = cajas.Nueva(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
+    WxMessageDialog8 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteNormal();
     const wxFont tabla = FuenteNormal(12);
@@ -415,7 +411,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
         return;
     const std::vector<double> P = ConstruyePolinomio(ev);
 
-    if (!RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}}, WxMessageDialog4).Validos())
+    if (!AvisaCampos(ev, {{WxEdit2, WxMessageDialog5}}, WxMessageDialog4).Validos())
         return;
 
     WxEdit3->Enable(true);
@@ -423,7 +419,6 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxButton6->Enable(true);
     WxButton5->Enable(false);
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-    WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), 10));
 }
 

@@ -6,6 +6,7 @@
 
 #include <wx/dialog.h>
 
+#include "CajaMensaje.h"
 #include "Foco.h"
 
 class wxButton;
@@ -15,7 +16,6 @@ class wxGridEvent;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
-class CajaMensaje;
 class Distribucion;
 class Evaluar;
 
@@ -50,6 +50,7 @@ public:
     void WxGrid1CellChange(wxGridEvent& event);
 
 private:
+    CajasMensaje cajas;  // holds the boxes below
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;
     CajaMensaje* WxMessageDialog3;

@@ -58,7 +58,7 @@ bool MismoSigno(double fa, double fb)
     return (fa > 0 && fb > 0) || (fa < 0 && fb < 0);
 }
 
-bool NoEsNumero(double fa, double fb)
+bool AlgunoNoEsNumero(double fa, double fb)
 {
     return std::isnan(fa) || std::isnan(fb);
 }

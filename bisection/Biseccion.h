@@ -22,9 +22,10 @@ struct FilaBiseccion
 // starts with the second row: measured from 0, the first change says nothing.
 // An end where f is zero is the root: the first row is the only one. No sign
 // check at the start (the caller refuses ends that are not finite, ends of one
-// sign with MismoSigno, and not-a-number values at the ends with NoEsNumero) and no cap: with emp >= 0 (or not a
-// number) the midpoint stops moving in double precision, so the loop always
-// ends. A negative emp must be refused by the caller.
+// sign with MismoSigno, and not-a-number values at the ends with
+// AlgunoNoEsNumero) and no cap: with emp >= 0 (or not a number) the midpoint
+// stops moving in double precision, so the loop always ends. A negative emp
+// must be refused by the caller.
 std::vector<FilaBiseccion> Biseccion(double x1, double x2, double emp,
                                      const std::function<double(double)>& f);
 
@@ -42,7 +43,7 @@ double PuntoMedio(double a, double b);
 bool MismoSigno(double fa, double fb);
 
 // True when f at either end is not a number: its sign says nothing of a root.
-bool NoEsNumero(double fa, double fb);
+bool AlgunoNoEsNumero(double fa, double fb);
 
 // The tolerance as typed: the longest leading decimal number of the text
 // (what atof reads), 0 when the text does not start like a number.

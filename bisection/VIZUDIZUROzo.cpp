@@ -6,10 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
-#include "Evaluar.h"
 #include "Distribucion.h"
-#include "ProcedimientosDialogo.h"
+#include "Evaluar.h"
+#include "Expresiones.h"
+#include "Foco.h"
+#include "CajaMensaje.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Curva.xpm"
@@ -62,26 +69,6 @@ VIZUDIZUROzo::VIZUDIZUROzo(wxWindow* parent, wxWindowID id, const wxString& titl
 
 VIZUDIZUROzo::~VIZUDIZUROzo()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
-    delete WxMessageDialog9;
-    delete WxMessageDialog10;
-    delete WxMessageDialog11;
-    delete WxMessageDialog12;
-    delete WxMessageDialog13;
-    delete WxMessageDialog14;
-    delete WxMessageDialog15;
-    delete WxMessageDialog16;
-    delete WxMessageDialog17;
-    delete WxMessageDialog18;
-    delete WxMessageDialog19;
-    delete WxMessageDialog20;
 }
 
 // --- CreateGUIControls ------------------------------------------------------
@@ -90,29 +77,28 @@ void VIZUDIZUROzo::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Error de Sintaxis en los Parámetros"), _(L"Error"), wxOK | wxCENTRE);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"Inserte una función"), _(L"Información"), wxOK);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte el parámetro X1"), _(L"Información"), wxOK);
-    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro X2"), _(L"Información"), wxOK);
-    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro EMP"), _(L"Información"), wxOK);
-    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog9 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog10 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog11 = new CajaMensaje(this, _(L"No se encontraron raices"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog12 = new CajaMensaje(this, _(L"Primera Raíz"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog13 = new CajaMensaje(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog14 = new CajaMensaje(this, _(L"f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."),
-                                        _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog15 = new CajaMensaje(this, _(L"f(X1) o f(X2) no es un número. Elija otro intervalo."),
-                                        _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog16 = new CajaMensaje(this, _(L"EMP no puede ser negativo."), _(L"Información"), wxOK);
-    WxMessageDialog17 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog18 = new CajaMensaje(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
-    WxMessageDialog19 = new CajaMensaje(this, _(L"X1 y X2 deben ser números finitos."), _(L"Información"),
-                                        wxOK | wxCENTRE);
-    WxMessageDialog20 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Error de Sintaxis en los Parámetros"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"Inserte una función"), _(L"Información"), wxOK);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Inserte el parámetro X1"), _(L"Información"), wxOK);
+    WxMessageDialog6 = cajas.Nueva(this, _(L"Inserte el parámetro X2"), _(L"Información"), wxOK);
+    WxMessageDialog7 = cajas.Nueva(this, _(L"Inserte el parámetro EMP"), _(L"Información"), wxOK);
+    WxMessageDialog8 = cajas.Nueva(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog9 = cajas.Nueva(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog10 = cajas.Nueva(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog11 = cajas.Nueva(this, _(L"No se encontraron raices"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog12 = cajas.Nueva(this, _(L"Primera Raíz"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog13 = cajas.Nueva(this, _(L"Última Raíz"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog14 = cajas.Nueva(this, _(L"f(X1) y f(X2) tienen el mismo signo. Elija otro intervalo."),
+                                    _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog15 = cajas.Nueva(this, _(L"f(X1) o f(X2) no es un número. Elija otro intervalo."), _(L"Información"),
+                                    wxOK | wxCENTRE);
+    WxMessageDialog16 = cajas.Nueva(this, _(L"EMP no puede ser negativo."), _(L"Información"), wxOK);
+    WxMessageDialog17 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog18 = cajas.Nueva(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
+    WxMessageDialog19 = cajas.Nueva(this, _(L"X1 y X2 deben ser números finitos."), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog20 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
     WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));
@@ -429,9 +415,9 @@ void VIZUDIZUROzo::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    const int cf = RevisaFuncion(ev);
-    const RevisionCampos campos = RevisaCampos(ev, {{WxEdit12, WxMessageDialog2}}, WxMessageDialog3);
-    if (WxEdit1->IsEmpty() || cf != 0 || !campos.Validos())
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
+    const RevisionCampos campos = AvisaCampos(ev, {{WxEdit12, WxMessageDialog2}}, WxMessageDialog3);
+    if (!funcionValida || !campos.Validos())
         return;
 
     WxEdit13->Enable(true);
@@ -463,15 +449,14 @@ void VIZUDIZUROzo::WxEdit10Updated(wxCommandEvent& WXUNUSED(event))
 // from the table on every step.
 void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
 {
-    WxEdit8->Clear();
-    WxEdit9->Clear();
-    WxEdit10->Clear();
-
     const std::vector<Corchete> lista = Corchetes(TablaActual());
     WxSpinButton1->SetRange(0, 200);
     // The grid was edited after the search: there is no bracket 1 to fall back on.
     if (lista.empty())
     {
+        WxEdit8->Clear();
+        WxEdit9->Clear();
+        WxEdit10->Clear();
         MuestraTrasElEvento(WxMessageDialog11);
         return;
     }
@@ -515,7 +500,6 @@ void VIZUDIZUROzo::WxEdit8Updated(wxCommandEvent& WXUNUSED(event))
 // "Buscar Raices": counts zeros and sign changes in the table as it stands.
 void VIZUDIZUROzo::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 {
-    WxEdit11->Clear();
     WxSpinButton1->SetValue(0);
     WxEdit8->Clear();
     WxEdit9->Clear();
@@ -548,11 +532,11 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    const int cf = RevisaFuncion(ev);
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
     const CamposTabla campos{{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9},
                              {WxEdit7, WxMessageDialog10}, WxMessageDialog3,
                              WxMessageDialog20, WxMessageDialog17, WxMessageDialog18};
-    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos, !WxEdit1->IsEmpty() && cf == 0);
+    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos, funcionValida);
     if (!peticion)
         return;
 
@@ -677,10 +661,10 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     Evaluar ev;
     double emp = 0.0;
-    const int cf = RevisaFuncion(ev);
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
     // The tolerance's box comes between the bracket's boxes and its syntax box.
     const RevisionCampos campos =
-        RevisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
+        AvisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
     // A negative tolerance could never be met: refused where a missing one is.
     if (!WxEdit4->IsEmpty())
         emp = NumeroPlano(TextoPlano(PrimeraLinea(WxEdit4)));
@@ -693,7 +677,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         SenalaCampo(campos.primerConError);
         WxMessageDialog3->ShowModal();
     }
-    if (WxEdit1->IsEmpty() || WxEdit4->IsEmpty() || cf != 0 || !campos.Validos() || emp < 0)
+    if (!funcionValida || WxEdit4->IsEmpty() || !campos.Validos() || emp < 0)
         return;
 
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
@@ -709,7 +693,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     // No sign change, or an end without a sign, no root to close in on: refused
     // like a failed check, the cleared table and root left as they are.
     const double fa = f(xa), fb = f(xb);
-    if (NoEsNumero(fa, fb))
+    if (AlgunoNoEsNumero(fa, fb))
     {
         WxMessageDialog15->ShowModal();
         return;
@@ -782,28 +766,6 @@ void VIZUDIZUROzo::HabilitaNavegador(bool habilitar)
              WxStaticText10, WxEdit11, WxEdit8, WxEdit9, WxEdit10, WxStaticText6, WxStaticText7,
              WxStaticText8, WxStaticText9, WxStaticText12, WxSpinButton1, WxStaticText11})
         w->Enable(habilitar);
-}
-
-// The function field as the three handlers that read it check it: its box when
-// empty, and for a fault its box and then the numbered explanation. The syntax
-// code, 0 for an empty field (the caller tests emptiness itself).
-int VIZUDIZUROzo::RevisaFuncion(Evaluar& ev)
-{
-    if (WxEdit1->IsEmpty())
-    {
-        WxMessageDialog4->ShowModal();
-        return 0;
-    }
-    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-    if (codigo != 0)
-    {
-        WxMessageDialog1->ShowModal();
-        WxStaticText18->Enable(true);
-        WxEdit14->Enable(true);
-        // from its start: the message number first
-        MuestraTexto(WxEdit14, MensajeSintaxis(ev, codigo));
-    }
-    return codigo;
 }
 
 // A box shown inside a spin event, after the spin's value was set, makes GTK

@@ -13,10 +13,10 @@
 #include <wx/textctrl.h>
 
 #include "Biseccion.h"
+#include "CajaMensaje.h"
 #include "Distribucion.h"
 #include "Foco.h"
 
-class CajaMensaje;
 class Evaluar;
 
 #undef VIZUDIZUROzo_STYLE
@@ -63,6 +63,7 @@ public:
     void WxButton2Click(wxCommandEvent& event);
 
 private:
+    CajasMensaje cajas;  // holds the boxes below
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;
     CajaMensaje* WxMessageDialog3;
@@ -192,8 +193,6 @@ private:
     std::vector<wxWindow*> PanelAnalisis() const;
     // The 12 controls of the bracket browser, in the order they are switched.
     void HabilitaNavegador(bool habilitar);
-    // Puts the explanation of a syntax fault in the function under its label.
-    int RevisaFuncion(Evaluar& ev);
     // Shows a box once the current event has returned.
     void MuestraTrasElEvento(CajaMensaje* caja);
     // The tabulation as its grid shows it; its columns then fit what was typed.

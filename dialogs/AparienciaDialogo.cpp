@@ -1,18 +1,13 @@
 #include "AparienciaDialogo.h"
 
-#include <algorithm>
 #include <map>
 
 #include <fontconfig/fontconfig.h>
 
-#include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/settings.h>
-#include <wx/stattext.h>
 
-#ifdef __WXGTK3__
-#include <gtk/gtk.h>
-#endif
+#include "Gtk.h"
 
 // --- fonts --------------------------------------------------------------------
 
@@ -96,44 +91,6 @@ wxFont FuenteCredito(wxFontStyle estilo)
     return Fuente(11, wxFONTFAMILY_SWISS, estilo, wxFONTWEIGHT_BOLD, false, wxT("Calibri"));
 }
 
-void AjustaEtiqueta(wxStaticText* etiqueta)
-{
-    // Until the dialog is shown GTK still measures the label in its old font,
-    // so a bold or larger label would be clipped: the text's own extent in the
-    // new font is the floor (plus the pixel GTK's rounding adds).
-    etiqueta->InvalidateBestSize();
-    wxSize tam = etiqueta->GetBestSize();
-    wxSize texto(0, 0);
-    for (const wxString& linea : wxSplit(etiqueta->GetLabelText(), wxT('\n'), wxT('\0')))
-    {
-        const wxSize t = etiqueta->GetTextExtent(linea);
-        texto.x = std::max(texto.x, t.x + 1);
-        texto.y += t.y;
-    }
-    tam.IncTo(texto);
-    etiqueta->SetSize(tam);
-}
-
-void AjustaDialogo(wxWindow* dialogo)
-{
-    dialogo->InvalidateBestSize();
-    dialogo->Fit();
-    // Fit sets the outer size. Before the first show the window manager's frame
-    // is not known yet and counts as nothing, and once it is known GTK keeps the
-    // outer size, which cuts the frame off the client area (the bottom row of
-    // controls). Asking for the client size itself survives that.
-    dialogo->SetClientSize(dialogo->GetClientSize());
-}
-
-void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo)
-{
-    dialogo->InvalidateBestSize();
-    const wxSize ajustado = dialogo->GetBestSize() - dialogo->GetSize() + dialogo->GetClientSize();
-    const wxSize cliente(std::max(minimo.x, ajustado.x), std::max(minimo.y, ajustado.y));
-    if (cliente != dialogo->GetClientSize())
-        dialogo->SetClientSize(cliente);
-}
-
 // --- GTK's look -----------------------------------------------------------------
 
 namespace
@@ -141,52 +98,21 @@ namespace
 const char* const kNombreGris = "metodos-gris-inactivo";
 const char* const kNombreEleccion = "metodos-eleccion-estrecha";
 
-#ifdef __WXGTK3__
 // One style sheet for the whole screen; a control takes its rules by its name.
-bool PonHojaDeEstilo()
-{
-    GdkScreen* pantalla = gdk_screen_get_default();
-    wxCHECK_MSG(pantalla, false, "no default screen for the style sheet");
-    const wxString gris =
-        wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_CSS_SYNTAX);
-    const wxString hoja = wxString::Format(
-        "#%s button { padding: 0px 1px; min-width: 0px; min-height: 0px; }\n"
-        "#%s arrow { min-width: 10px; min-height: 10px; }\n"
-        "#%s box, #%s cellview { padding: 0px; margin: 0px; }\n"
-        "#%s:disabled, #%s:disabled label, #%s:disabled cellview { color: %s; }\n",
-        kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreGris,
-        kNombreGris, kNombreEleccion, gris);
-    const wxScopedCharBuffer texto = hoja.utf8_str();
-    GtkCssProvider* proveedor = gtk_css_provider_new();
-    GError* error = nullptr;
-    const bool cargada =
-        gtk_css_provider_load_from_data(proveedor, texto.data(), static_cast<gssize>(texto.length()), &error);
-    if (cargada)
-        // Above the toolkit's per-control colours.
-        gtk_style_context_add_provider_for_screen(pantalla, GTK_STYLE_PROVIDER(proveedor),
-                                                  GTK_STYLE_PROVIDER_PRIORITY_USER);
-    else
-        wxFAIL_MSG(wxString::Format("style sheet refused: %s", error ? error->message : "no reason given"));
-    if (error)
-        g_error_free(error);
-    // The screen holds its own reference.
-    g_object_unref(proveedor);
-    return cargada;
-}
-#endif
-
 void EstiloGtk(wxWindow* control, const char* nombre)
 {
-#ifdef __WXGTK3__
-    static const bool hojaPuesta = PonHojaDeEstilo();
-    GtkWidget* widget = control->GetHandle();
-    wxCHECK_RET(widget, "a control without its GTK widget cannot take the style");
-    if (hojaPuesta)
-        gtk_widget_set_name(widget, nombre);
-#else
-    wxUnusedVar(control);
-    wxUnusedVar(nombre);
-#endif
+    static const wxString hoja = [] {
+        const wxString gris =
+            wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT).GetAsString(wxC2S_CSS_SYNTAX);
+        return wxString::Format(
+            "#%s button { padding: 0px 1px; min-width: 0px; min-height: 0px; }\n"
+            "#%s arrow { min-width: 10px; min-height: 10px; }\n"
+            "#%s box, #%s cellview { padding: 0px; margin: 0px; }\n"
+            "#%s:disabled, #%s:disabled label, #%s:disabled cellview { color: %s; }\n",
+            kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreEleccion, kNombreGris,
+            kNombreGris, kNombreEleccion, gris);
+    }();
+    EstiloConNombre(control, nombre, hoja.utf8_str());
 }
 }  // namespace
 

@@ -1,15 +1,13 @@
 #ifndef APARIENCIA_DIALOGO_H
 #define APARIENCIA_DIALOGO_H
 
-// How the dialogs look on GTK: fonts, the style sheet for disabled and narrow
-// controls, and fitting labels and dialogs to their contents.
+// How the dialogs look on GTK: fonts, and the style sheet for disabled and
+// narrow controls.
 
 #include <wx/font.h>
-#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxChoice;
-class wxStaticText;
 class wxWindow;
 
 // --- fonts --------------------------------------------------------------------
@@ -33,16 +31,6 @@ wxFont FuenteLigera();
 // The credit line, bold "Calibri" at 11 points: some programs show it upright,
 // others italic.
 wxFont FuenteCredito(wxFontStyle estilo);
-
-// A static text whose font changed after creation keeps the old size: refit it.
-void AjustaEtiqueta(wxStaticText* etiqueta);
-
-// Fits a dialog to its visible children, forgetting the cached best size.
-void AjustaDialogo(wxWindow* dialogo);
-
-// The same for a dialog whose client area is never smaller than `minimo` (the
-// size it opens with): it grows only to hold a child that passes that room.
-void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo);
 
 // --- GTK's look -----------------------------------------------------------------
 

@@ -4,17 +4,17 @@
 #include <climits>
 #include <iterator>
 
+#include <wx/arrstr.h>
 #include <wx/clntdata.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-#ifdef __WXGTK3__
-#include <gtk/gtk.h>
-#endif
+#include "Gtk.h"
 
 namespace
 {
@@ -34,27 +34,6 @@ struct AnchosDeCreacion : wxClientData
 
 const int kMargenCelda = 6;   // three pixels clear of the lines on each side
 
-// GTK keeps a window the user cannot resize within its monitor, whatever size
-// is asked for: a layout wider than a small screen would be cut, its right-hand
-// controls out of reach. A window whose least and greatest sizes are both the
-// size asked for keeps it, and the user still cannot resize it.
-void FijaTamano(wxWindow* dialogo, const wxSize& cliente)
-{
-#ifdef __WXGTK3__
-    auto* ventana = GTK_WINDOW(dialogo->GetHandle());
-    if (!ventana || dialogo->HasFlag(wxRESIZE_BORDER))
-        return;
-    if (!gtk_window_get_resizable(ventana))
-        gtk_window_set_resizable(ventana, TRUE);
-    GdkGeometry g{};
-    g.min_width = g.max_width = cliente.x;
-    g.min_height = g.max_height = cliente.y;
-    gtk_window_set_geometry_hints(ventana, nullptr, &g, static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
-#else
-    (void)dialogo;
-    (void)cliente;
-#endif
-}
 const int kSinLimite = INT_MAX / 4;
 
 bool Solapan(int a0, int a1, int b0, int b1)
@@ -210,7 +189,7 @@ Distribucion::Distribucion(wxWindow* dialogo) : dialogo(dialogo), cliente(dialog
         }
     }
     margen = wxSize(std::max(0, cliente.x - fin.x), std::max(0, cliente.y - fin.y));
-    FijaTamano(dialogo, cliente);
+    TamanoFijo(dialogo, cliente);
     Registro()[dialogo] = this;
 }
 
@@ -554,7 +533,7 @@ void Distribucion::Ajusta(const std::vector<wxGrid*>& medidos)
     const wxSize nuevo(AnchoDe(m), alto + margen.y);
     if (nuevo == dialogo->GetClientSize())
         return;
-    FijaTamano(dialogo, nuevo);
+    TamanoFijo(dialogo, nuevo);
     dialogo->SetClientSize(nuevo);
     if (!dialogo->IsShown())
         return;
@@ -632,11 +611,6 @@ void AjustaColumnasATextos(wxGrid* grid)
     grid->EndBatch();
 }
 
-void AcotaGrid(wxGrid* grid, int derecha, int abajo)
-{
-    AcotaA(grid, grid->GetSize(), derecha, abajo);
-}
-
 void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo)
 {
     AcotaA(grid, Contenido(grid), derecha, abajo);
@@ -647,4 +621,42 @@ void AlInicio(wxGrid* grid)
     if (grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0)
         grid->SetGridCursor(0, 0);
     grid->Scroll(0, 0);
+}
+
+void AjustaEtiqueta(wxStaticText* etiqueta)
+{
+    // Until the dialog is shown GTK still measures the label in its old font,
+    // so a bold or larger label would be clipped: the text's own extent in the
+    // new font is the floor (plus the pixel GTK's rounding adds).
+    etiqueta->InvalidateBestSize();
+    wxSize tam = etiqueta->GetBestSize();
+    wxSize texto(0, 0);
+    for (const wxString& linea : wxSplit(etiqueta->GetLabelText(), wxT('\n'), wxT('\0')))
+    {
+        const wxSize t = etiqueta->GetTextExtent(linea);
+        texto.x = std::max(texto.x, t.x + 1);
+        texto.y += t.y;
+    }
+    tam.IncTo(texto);
+    etiqueta->SetSize(tam);
+}
+
+void AjustaDialogo(wxWindow* dialogo)
+{
+    dialogo->InvalidateBestSize();
+    dialogo->Fit();
+    // Fit sets the outer size. Before the first show the window manager's frame
+    // is not known yet and counts as nothing, and once it is known GTK keeps the
+    // outer size, which cuts the frame off the client area (the bottom row of
+    // controls). Asking for the client size itself survives that.
+    dialogo->SetClientSize(dialogo->GetClientSize());
+}
+
+void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo)
+{
+    dialogo->InvalidateBestSize();
+    const wxSize ajustado = dialogo->GetBestSize() - dialogo->GetSize() + dialogo->GetClientSize();
+    const wxSize cliente(std::max(minimo.x, ajustado.x), std::max(minimo.y, ajustado.y));
+    if (cliente != dialogo->GetClientSize())
+        dialogo->SetClientSize(cliente);
 }

@@ -14,6 +14,7 @@
 #include <wx/gdicmn.h>
 
 class wxGrid;
+class wxStaticText;
 class wxWindow;
 
 // What a grid keeps clear of the windows it grows towards.
@@ -125,15 +126,22 @@ void AnotaCreacion(wxGrid* grid);
 // a grid that cannot show them all scrolls.
 void AjustaColumnasATextos(wxGrid* grid);
 
-// Keeps a grid that Fit grew left of x = derecha and above y = abajo: cut to that
-// room (taller by a scroll bar when cut in width), it scrolls over the rest.
-void AcotaGrid(wxGrid* grid, int derecha, int abajo);
-
 // Sizes a grid to its labels and cells as they are set now (Fit would auto-size
-// them first), then keeps it within derecha and abajo as AcotaGrid does.
+// them first), then keeps it left of x = derecha and above y = abajo: cut to
+// that room (taller by a scroll bar when cut in width), it scrolls over the rest.
 void AjustaGridACeldas(wxGrid* grid, int derecha, int abajo);
 
 // A table whose contents were replaced starts at its first cell, shown.
 void AlInicio(wxGrid* grid);
+
+// A static text whose font changed after creation keeps the old size: refit it.
+void AjustaEtiqueta(wxStaticText* etiqueta);
+
+// Fits a dialog to its visible children, forgetting the cached best size.
+void AjustaDialogo(wxWindow* dialogo);
+
+// The same for a dialog whose client area is never smaller than `minimo` (the
+// size it opens with): it grows only to hold a child that passes that room.
+void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo);
 
 #endif

@@ -171,3 +171,14 @@ bool GuiaFoco::ProcessEvent(wxEvent& ev)
     Tras(control, [&] { hecho = wxEvtHandler::ProcessEvent(ev); });
     return hecho;
 }
+
+void OrdenTeclado(std::initializer_list<wxWindow*> orden)
+{
+    wxWindow* anterior = nullptr;
+    for (wxWindow* w : orden)
+    {
+        if (anterior)
+            w->MoveAfterInTabOrder(anterior);
+        anterior = w;
+    }
+}

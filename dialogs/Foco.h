@@ -7,6 +7,7 @@
 // and disabled things in. Tab and Shift+Tab keep their order.
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <wx/event.h>
@@ -83,5 +84,9 @@ void SinPaso();
 // Gives the focus to the destination (a grid at its cell); false when it is
 // hidden or disabled.
 bool DaFoco(const Destino& d);
+
+// Tab visits the controls in the order given (the toolkit would follow the order
+// of creation); controls not named keep their places.
+void OrdenTeclado(std::initializer_list<wxWindow*> orden);
 
 #endif

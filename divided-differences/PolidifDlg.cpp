@@ -8,11 +8,18 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
 #include "DiferenciasDivididas.h"
 #include "Distribucion.h"
 #include "Evaluar.h"
-#include "ProcedimientosDialogo.h"
+#include "Expresiones.h"
+#include "Foco.h"
+#include "CajaMensaje.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Emblema.xpm"
@@ -122,20 +129,6 @@ PolidifDlg::PolidifDlg(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 PolidifDlg::~PolidifDlg()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
-    delete WxMessageDialog9;
-    delete WxMessageDialog10;
-    delete WxMessageDialog11;
-    delete WxMessageDialog12;
-    delete WxMessageDialog13;
-    delete WxMessageDialog14;
 }
 
 // --- CreateGUIControls -------------------------------------------------------------
@@ -144,28 +137,20 @@ void PolidifDlg::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en valores de x"), _(L"Error"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Error de Sintaxis en valores de y"), _(L"Información"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Verifique los valores"), _(L"Atención"), wxOK | wxCENTRE);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"Los valores deben ser consecutivos"), _(L"Atención"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK);
-    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK);
-    WxMessageDialog9 = new CajaMensaje(this, _(L"Opción inválida para la tabla actual"), _(L"Información"),
-                                       wxOK);
-    WxMessageDialog10 = new CajaMensaje(this, _(L"Complete la tabla de puntos para el ajuste"),
-                                        _(L"Información"), wxOK);
-    WxMessageDialog11 = new CajaMensaje(this, _(L"Error de Sintaxis en los parametros"), _(L"Error"),
-                                        wxOK | wxCENTRE);
-    WxMessageDialog12 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog13 = new CajaMensaje(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
-    WxMessageDialog14 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Error de Sintaxis en valores de x"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Error de Sintaxis en valores de y"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Verifique los valores"), _(L"Atención"), wxOK | wxCENTRE);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"Los valores deben ser consecutivos"), _(L"Atención"), wxOK | wxCENTRE);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog6 = cajas.Nueva(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog7 = cajas.Nueva(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK);
+    WxMessageDialog8 = cajas.Nueva(this, _(L"Inserte un valor a evaluar"), _(L"Información"), wxOK);
+    WxMessageDialog9 = cajas.Nueva(this, _(L"Opción inválida para la tabla actual"), _(L"Información"), wxOK);
+    WxMessageDialog10 = cajas.Nueva(this, _(L"Complete la tabla de puntos para el ajuste"), _(L"Información"), wxOK);
+    WxMessageDialog11 = cajas.Nueva(this, _(L"Error de Sintaxis en los parametros"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog12 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog13 = cajas.Nueva(this, TextoDemasiadasFilas(kMaxFilasTabla), _(L"Información"), wxOK);
+    WxMessageDialog14 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     WxStaticText11 = new wxStaticText(this, ID_WXSTATICTEXT11, _(L"Error en:"), wxPoint(572, 356),
                                       wxDefaultSize, 0, _(L"WxStaticText11"));
@@ -530,7 +515,7 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     const std::vector<double>& P = *ajuste;
 
     Evaluar evX;
-    if (!RevisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
+    if (!AvisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
         return;
 
     WxEdit3->Enable(true);
@@ -538,7 +523,6 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton7->Enable(false);
     WxEdit2->Enable(false);
     const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
-    WxEdit3->Clear();
     MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
 }
 
@@ -777,10 +761,7 @@ void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
     WxButton7->Enable(true);
     WxEdit2->Enable(true);
     if (desdePolinomio)
-    {
         WxEdit1->Enable(true);
-        WxEdit1->Clear();
-    }
     WxEdit7->Clear();
     WxStaticText10->Enable(true);
     WxChoice3->Enable(true);

@@ -14,10 +14,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "CajaMensaje.h"
 #include "Distribucion.h"
 #include "Foco.h"
 
-class CajaMensaje;
 class Evaluar;
 
 #undef PolidifDlg_STYLE
@@ -60,6 +60,7 @@ public:
     void WxButton11Click(wxCommandEvent& event);
 
 private:
+    CajasMensaje cajas;  // holds the boxes below
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;
     CajaMensaje* WxMessageDialog3;

@@ -93,11 +93,6 @@ MotivoN RevisaN(Regla regla, int n)
     return MotivoN::Admitido;
 }
 
-bool NAdmitido(Regla regla, int n)
-{
-    return RevisaN(regla, n) == MotivoN::Admitido;
-}
-
 std::vector<double> Ordenadas(const std::function<double(double)>& f, double a, double h, int n)
 {
     std::vector<double> y;

@@ -52,8 +52,6 @@ enum class MotivoN
 };
 MotivoN RevisaN(Regla regla, int n);
 
-// n within 1 .. kMaxSubintervalos and of the parity the rule needs.
-bool NAdmitido(Regla regla, int n);
 bool AdmiteSimpson13(int n);
 bool AdmiteSimpson38(int n);
 

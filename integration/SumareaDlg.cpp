@@ -7,10 +7,17 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
 #include "Distribucion.h"
 #include "Evaluar.h"
-#include "ProcedimientosDialogo.h"
+#include "Expresiones.h"
+#include "Foco.h"
+#include "CajaMensaje.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Emblema.xpm"
@@ -70,22 +77,6 @@ SumareaDlg::SumareaDlg(wxWindow* parent, wxWindowID id, const wxString& title, c
 
 SumareaDlg::~SumareaDlg()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
-    delete WxMessageDialog4;
-    delete WxMessageDialog5;
-    delete WxMessageDialog6;
-    delete WxMessageDialog7;
-    delete WxMessageDialog8;
-    delete WxMessageDialog9;
-    delete WxMessageDialog10;
-    delete WxMessageDialog11;
-    delete WxMessageDialog12;
-    delete WxMessageDialog13;
-    delete WxMessageDialog14;
-    delete WxMessageDialog15;
-    delete WxMessageDialog16;
 }
 
 // --- CreateGUIControls ------------------------------------------------------------------
@@ -94,31 +85,26 @@ void SumareaDlg::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK | wxCENTRE);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Inserte una función"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog4 = new CajaMensaje(this, _(L"No se ha alcanzado límite superior. Verifique Incremento."),
-                                       _(L"Atención"), wxOK);
-    WxMessageDialog5 = new CajaMensaje(this, _(L"Imposible integrar existen errores matemáticos"), _(L"Error"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog6 = new CajaMensaje(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
-    WxMessageDialog7 = new CajaMensaje(this, _(L"Inserte el parámetro Incremento"), _(L"Información"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog8 = new CajaMensaje(this, _(L"Inserte el valor de n."), _(L"Información"), wxOK);
-    WxMessageDialog9 = new CajaMensaje(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"),
-                                       wxOK | wxCENTRE);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Error de Sintaxis en la función"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Inserte el parámetro Hasta"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Inserte una función"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog4 = cajas.Nueva(this, _(L"No se ha alcanzado límite superior. Verifique Incremento."),
+                                   _(L"Atención"), wxOK);
+    WxMessageDialog5 = cajas.Nueva(this, _(L"Imposible integrar existen errores matemáticos"), _(L"Error"),
+                                   wxOK | wxCENTRE);
+    WxMessageDialog6 = cajas.Nueva(this, _(L"Inserte el parámetro Desde"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog7 = cajas.Nueva(this, _(L"Inserte el parámetro Incremento"), _(L"Información"), wxOK | wxCENTRE);
+    WxMessageDialog8 = cajas.Nueva(this, _(L"Inserte el valor de n."), _(L"Información"), wxOK);
+    WxMessageDialog9 = cajas.Nueva(this, _(L"Error de Sintaxis en los parámetros"), _(L"Error"), wxOK | wxCENTRE);
     // The refusals of a filled Incremento or n, each saying what to change.
-    WxMessageDialog10 = new CajaMensaje(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
-    WxMessageDialog11 =
-        new CajaMensaje(this, TextoDemasiadasFilas(kMaxSubintervalos + 1), _(L"Información"), wxOK);
-    WxMessageDialog12 = new CajaMensaje(
-        this, wxString::Format(_(L"n no puede ser mayor que %d."), kMaxSubintervalos), _(L"Información"), wxOK);
-    WxMessageDialog13 =
-        new CajaMensaje(this, _(L"n debe ser un número mayor o igual que 1."), _(L"Información"), wxOK);
-    WxMessageDialog14 = new CajaMensaje(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
-    WxMessageDialog15 =
-        new CajaMensaje(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
-    WxMessageDialog16 = new CajaMensaje(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog10 = cajas.Nueva(this, TextoIncrementoNoPositivo(), _(L"Información"), wxOK);
+    WxMessageDialog11 = cajas.Nueva(this, TextoDemasiadasFilas(kMaxSubintervalos + 1), _(L"Información"), wxOK);
+    WxMessageDialog12 = cajas.Nueva(this, wxString::Format(_(L"n no puede ser mayor que %d."), kMaxSubintervalos),
+                                    _(L"Información"), wxOK);
+    WxMessageDialog13 = cajas.Nueva(this, _(L"n debe ser un número mayor o igual que 1."), _(L"Información"), wxOK);
+    WxMessageDialog14 = cajas.Nueva(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
+    WxMessageDialog15 = cajas.Nueva(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
+    WxMessageDialog16 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteCursiva();
 
@@ -614,9 +600,9 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         WxEdit8->Clear();
 
     Evaluar ev;
-    const bool funcionValida = CompruebaFuncion(ev);
+    const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog3, WxMessageDialog1, WxEdit20, WxStaticText21});
     const CamposTabla campos = CamposDeTabla(ev, modoN);
-    if (!RevisaCamposTabla(ev, campos).Validos() || !funcionValida)
+    if (!AvisaCamposTabla(ev, campos).Validos() || !funcionValida)
     {
         AjustaTabla();
         return;
@@ -716,23 +702,6 @@ bool SumareaDlg::YaElegido(const wxRadioButton* radio) const
     return ya;
 }
 
-bool SumareaDlg::CompruebaFuncion(Evaluar& ev)
-{
-    if (WxEdit1->IsEmpty())
-    {
-        WxMessageDialog3->ShowModal();
-        return false;
-    }
-    const int codigo = VerificaSintaxis(ev, PrimeraLinea(WxEdit1));
-    if (codigo == 0)
-        return true;
-    WxMessageDialog1->ShowModal();
-    WxStaticText21->Enable(true);
-    WxEdit20->Enable(true);
-    MuestraTexto(WxEdit20, MensajeSintaxis(ev, codigo));
-    return false;
-}
-
 void SumareaDlg::AplicaRegla(Regla regla)
 {
     wxTextCtrl* resultado = WxEdit5;
@@ -770,10 +739,10 @@ void SumareaDlg::AplicaRegla(Regla regla)
         WxEdit20->Enable(false);
         WxEdit20->Clear();
         WxStaticText21->Enable(false);
-        funcionValida = CompruebaFuncion(ev);
+        funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog3, WxMessageDialog1, WxEdit20, WxStaticText21});
     }
     const RevisionCampos campos =
-        RevisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}}, WxMessageDialog9);
+        AvisaCampos(ev, {{WxEdit2, WxMessageDialog6}, {WxEdit3, WxMessageDialog2}}, WxMessageDialog9);
     if (!funcionValida || !campos.Validos())
         return;
 
@@ -859,7 +828,6 @@ CamposTabla SumareaDlg::CamposDeTabla(Evaluar& ev, bool modoN)
         // n is shown as derived, also for a step refused after it
         campos.leeIncremento = [this, &ev](double a, double b) -> std::optional<double> {
             const double h = ValorExpresion(ev, PrimeraLinea(WxEdit4));
-            WxEdit8->Clear();
             MuestraTexto(WxEdit8, FormatoNumero((b - a) / h, 0));
             return h;
         };

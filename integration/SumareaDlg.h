@@ -11,11 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "CajaMensaje.h"
 #include "Distribucion.h"
 #include "Foco.h"
 #include "ReglasIntegracion.h"
 
-class CajaMensaje;
 class Evaluar;
 struct CampoRequerido;
 struct CamposTabla;
@@ -50,6 +50,7 @@ public:
 private:
     wxDECLARE_EVENT_TABLE();
 
+    CajasMensaje cajas;  // holds the boxes below
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;
     CajaMensaje* WxMessageDialog3;
@@ -206,10 +207,6 @@ private:
     // (GTK sends its event again when the selected button is clicked): the
     // handler then does nothing, and the focus stays where the user put it.
     bool YaElegido(const wxRadioButton* radio) const;
-
-    // The function field's check: its box when empty, or the syntax box and the
-    // explanation in WxEdit20; true when it is filled and valid.
-    bool CompruebaFuncion(Evaluar& ev);
     // The rule buttons: re-check, read n, gather the ordinates and show the sums.
     void AplicaRegla(Regla regla);
     // The box that says why an n is refused; none for an n admitted.

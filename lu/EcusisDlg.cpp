@@ -7,11 +7,17 @@
 #include <wx/image.h>
 #include <wx/icon.h>
 
+#include "AparienciaDialogo.h"
+#include "Campos.h"
 #include "Creditos.h"
 #include "DescomposicionLU.h"
 #include "Distribucion.h"
 #include "Evaluar.h"
-#include "ProcedimientosDialogo.h"
+#include "Expresiones.h"
+#include "Foco.h"
+#include "CajaMensaje.h"
+#include "Rejillas.h"
+#include "Textos.h"
 
 #include "Credito.xpm"
 #include "Emblema.xpm"
@@ -85,9 +91,6 @@ EcusisDlg::EcusisDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
 
 EcusisDlg::~EcusisDlg()
 {
-    delete WxMessageDialog1;
-    delete WxMessageDialog2;
-    delete WxMessageDialog3;
 }
 
 // --- CreateGUIControls ------------------------------------------------------------
@@ -96,12 +99,11 @@ void EcusisDlg::CreateGUIControls()
 {
     wxInitAllImageHandlers();
 
-    WxMessageDialog1 = new CajaMensaje(this, _(L"Posiblemente múltiples soluciones"), _(L"Error"),
-                                       wxOK | wxICON_INFORMATION);
-    WxMessageDialog2 = new CajaMensaje(this, _(L"Error de Sintaxis en coeficientes"), _(L"Error"),
-                                       wxOK | wxCENTRE);
-    WxMessageDialog3 = new CajaMensaje(this, _(L"Error de sintaxis en términos independientes"), _(L"Error"),
-                                       wxOK | wxCENTRE);
+    WxMessageDialog1 = cajas.Nueva(this, _(L"Posiblemente múltiples soluciones"), _(L"Error"),
+                                   wxOK | wxICON_INFORMATION);
+    WxMessageDialog2 = cajas.Nueva(this, _(L"Error de Sintaxis en coeficientes"), _(L"Error"), wxOK | wxCENTRE);
+    WxMessageDialog3 = cajas.Nueva(this, _(L"Error de sintaxis en términos independientes"), _(L"Error"),
+                                   wxOK | wxCENTRE);
 
     WxStaticText26 = new wxStaticText(this, ID_WXSTATICTEXT26, _(L"Error en:"), wxPoint(376, 1),
                                       wxDefaultSize, 0, _(L"WxStaticText26"));

@@ -12,10 +12,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "CajaMensaje.h"
 #include "Distribucion.h"
 #include "Foco.h"
-
-class CajaMensaje;
 
 #undef EcusisDlg_STYLE
 #define EcusisDlg_STYLE wxCAPTION | wxSYSTEM_MENU | wxDIALOG_NO_PARENT | wxMINIMIZE_BOX | wxCLOSE_BOX
@@ -45,6 +44,7 @@ public:
     void WxGrid5CellChange(wxGridEvent& event);
 
 private:
+    CajasMensaje cajas;  // holds the boxes below
     // In the order of creation.
     CajaMensaje* WxMessageDialog1;
     CajaMensaje* WxMessageDialog2;

@@ -100,7 +100,7 @@ protected:
 
     void CompruebaTodo()
     {
-        CompruebaQueTodoCabe<CardipolDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         if (Tabla()->IsShown())
             CompruebaSinDesplazamientoLateral();
     }

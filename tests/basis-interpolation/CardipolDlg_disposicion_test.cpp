@@ -325,3 +325,13 @@ TEST_F(Colores, ColorPropioSoloActivo)
         CompruebaGrisCuandoInactivo(dlg, c.nombre, c.propio);
 }
 } // namespace
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(CardipolSolapes, SolapesAlAbrir)
+{
+    CompruebaSolapesAlAbrir<CardipolDlg>(SolapesDeInicio());
+}
+}  // namespace

@@ -4,7 +4,6 @@
 #include <wx/grid.h>
 
 #include "CardipolPrueba.h"
-#include "ProcedimientosDialogo.h"
 
 namespace
 {
@@ -77,7 +76,7 @@ protected:
     // the dialog no wider than its screen: no control lies beyond its reach.
     void CompruebaAlcance(const CasoSala& c)
     {
-        CompruebaQueTodoCabe<CardipolDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         if (c.lateral)
         {
             int columnas = Puntos()->GetRowLabelSize();

@@ -13,6 +13,13 @@
 #include "Arnes.h"
 #include "CardipolDlg.h"
 
+// The fixed layout lets no two controls overlap as the dialog opens.
+inline const Solapes& SolapesDeInicio()
+{
+    static const Solapes s;
+    return s;
+}
+
 // The boxes as the user sees them.
 inline Caja CajaDesde() { return {U("Inserte el parámetro desde"), U("Información"), wxOK}; }
 inline Caja CajaHasta() { return {U("Inserte el parámetro hasta"), U("Información"), wxOK}; }

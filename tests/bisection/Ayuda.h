@@ -39,21 +39,14 @@ protected:
     std::vector<wxString> Mensajes() const { return cajas.mensajes(); }
 };
 
-// The overlaps of a new dialog, panel shown or not: "Siguiente" sits on the
-// spin button's last pixel row as the layout draws them.
+// The pairs of controls (by window id) that the fixed layout lets overlap as the
+// dialog opens, panel shown or not, with the area in pixels: "Siguiente" sits on
+// the spin button's last pixel row as the layout draws them.
 inline const Solapes& SolapesDeInicio()
 {
-    static const Solapes s = [] {
-        auto* d = new VIZUDIZUROzo(nullptr);
-        d->Show(true);
-        Solapes t = SolapesVisibles(d);
-        Pulsa(d, "WxButton4");
-        for (const auto& [par, area] : SolapesVisibles(d))
-            t[par] = std::max(t[par], area);
-        d->Destroy();
-        BorraPendientes();
-        return t;
-    }();
+    static const Solapes s = {
+        {{1030, 1034}, 28},   // WxSpinButton1 and WxStaticText7
+    };
     return s;
 }
 

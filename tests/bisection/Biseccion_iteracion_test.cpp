@@ -179,11 +179,31 @@ TEST(BiseccionIteracion, MidpointNeverOverflows)
     EXPECT_NEAR(RaizBiseccion(filas), 15e307, 1e296);
 
     const double max = std::numeric_limits<double>::max();
-    EXPECT_EQ(PuntoMedio(max, max), max);
-    EXPECT_EQ(PuntoMedio(-max, -max), -max);
-    const double pares[][2] = {{1, 2}, {-30, -10}, {0.1, 0.7}, {1e-300, 3e-300}, {-1e200, 1e200}, {5e-324, 5e-324}};
-    for (const auto& p : pares)
-        EXPECT_EQ(PuntoMedio(p[0], p[1]), (p[0] + p[1]) / 2) << p[0] << " " << p[1];
+    const double menor = std::numeric_limits<double>::denorm_min();
+    struct Caso
+    {
+        const char* nota;
+        double a, b, medio;
+    };
+    const Caso casos[] = {
+        // the sum overflows
+        {"largest ends", max, max, max},
+        {"largest negative ends", -max, -max, -max},
+        {"sum past the largest", 1e308, 1.7e308, 1.35e308},
+        // ordinary ends: the rounded sum, halved
+        {"whole", 1, 2, 1.5},
+        {"negative", -30, -10, -20},
+        {"0.1 + 0.7 rounds down", 0.1, 0.7, 0.39999999999999997},
+        {"tiny", 1e-300, 3e-300, 2e-300},
+        {"opposite", -1e200, 1e200, 0},
+        // halving each end first would lose the last bit and give 0
+        {"smallest subnormal", menor, menor, menor},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(PuntoMedio(c.a, c.b), c.medio);
+    }
 }
 
 TEST(BiseccionIteracion, ToleranceReadAsAPlainNumber)

@@ -1,7 +1,7 @@
 #include <wx/grid.h>
 
 #include "Ayuda.h"
-#include "ProcedimientosDialogo.h"
+#include "Expresiones.h"
 
 namespace
 {

@@ -275,3 +275,22 @@ TEST_F(Disposicion, LoQueEscribeCabe)
     EXPECT_LE(numero->GetSizeFromTextSize(numero->GetTextExtent("200").x).x, numero->GetSize().x);
 }
 }  // namespace
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(VIZUDIZUROzoSolapes, SolapesAlAbrir)
+{
+    auto* dlg = new VIZUDIZUROzo(nullptr);
+    dlg->Show(true);
+    Solapes vistos = SolapesVisibles(dlg);
+    // the tabulation panel shown too
+    Pulsa(dlg, "WxButton4");
+    for (const auto& [par, area] : SolapesVisibles(dlg))
+        vistos[par] = std::max(vistos[par], area);
+    EXPECT_EQ(vistos, SolapesDeInicio());
+    dlg->Destroy();
+    BorraPendientes();
+}
+}  // namespace

@@ -12,9 +12,10 @@
 #include <wx/grid.h>
 #include <wx/statbmp.h>
 
+#include "AparienciaDialogo.h"
 #include "Arnes.h"
 #include "Distribucion.h"
-#include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
 
 namespace
 {

@@ -10,8 +10,9 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "Foco.h"
-#include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
 
 namespace
 {

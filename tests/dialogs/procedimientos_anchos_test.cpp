@@ -12,9 +12,11 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
+#include "AparienciaDialogo.h"
 #include "Arnes.h"
+#include "Campos.h"
 #include "Distribucion.h"
-#include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
 
 namespace
 {
@@ -165,8 +167,9 @@ TEST(MuestraTexto, FieldShowsItsStart)
     wxDialog* dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
     wxTextCtrl* campo = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(120, 30));
     dlg->Show();
-    campo->AppendText(wxT("-"));
-    MuestraTexto(campo, wxT("20.00000000000000000000000"));
+    // an earlier result gives way to the new one
+    campo->ChangeValue(wxT("7.5"));
+    MuestraTexto(campo, wxT("-20.00000000000000000000000"));
     EXPECT_EQ(campo->GetValue(), wxT("-20.00000000000000000000000"));
     EXPECT_EQ(campo->GetInsertionPoint(), 0);
     dlg->Destroy();

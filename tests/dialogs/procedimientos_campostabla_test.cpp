@@ -9,8 +9,9 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
+#include "CajaMensaje.h"
 #include "Evaluar.h"
-#include "ProcedimientosDialogo.h"
+#include "Tabulacion.h"
 
 namespace
 {

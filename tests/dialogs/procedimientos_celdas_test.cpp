@@ -10,7 +10,9 @@
 #include <gtk/gtk.h>
 
 #include "Arnes.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
+#include "Campos.h"
+#include "Rejillas.h"
 
 namespace
 {

@@ -10,7 +10,8 @@
 #include <wx/textctrl.h>
 
 #include "Arnes.h"
-#include "ProcedimientosDialogo.h"
+#include "Campos.h"
+#include "Expresiones.h"
 
 namespace
 {

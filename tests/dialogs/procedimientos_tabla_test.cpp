@@ -10,7 +10,8 @@
 
 #include "Arnes.h"
 #include "Distribucion.h"
-#include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
+#include "Tabulacion.h"
 
 namespace
 {
@@ -181,8 +182,8 @@ TEST_F(Tabla, SampleSizesColumnsThenClears)
     EXPECT_GE(grid->GetColSize(1), grid->GetTextExtent(wxT("0.000000000000000")).x);
 }
 
-// Sized to its cells as they are set, a grid takes the size Fit and AcotaGrid
-// give it, from whatever size and scroll bars it had.
+// Sized to its cells as they are set, a grid takes the same size from whatever
+// size and scroll bars it had: Fit's where all of it has room.
 TEST_F(Tabla, AjustaACeldasComoFit)
 {
     struct
@@ -190,11 +191,12 @@ TEST_F(Tabla, AjustaACeldasComoFit)
         const char* nota;
         int filas;
         int derecha, abajo;
+        bool cabe;   // Fit's size has room
     } const casos[] = {
-        {"room for everything", 3, 1000, 1000},
-        {"cut in width: a scroll bar below", 3, 120, 1000},
-        {"cut in height", 40, 1000, 200},
-        {"cut in both", 40, 120, 200},
+        {"room for everything", 3, 1000, 1000, true},
+        {"cut in width: a scroll bar below", 3, 120, 1000, false},
+        {"cut in height", 40, 1000, 200, false},
+        {"cut in both", 40, 120, 200, false},
     };
     for (const auto& c : casos)
     {
@@ -204,25 +206,17 @@ TEST_F(Tabla, AjustaACeldasComoFit)
         grid->SetCellValue(0, 0, wxT("-123.4567890"));
         grid->SetCellValue(c.filas - 1, 1, wxT("1"));
         grid->Fit();
-        AcotaGrid(grid, c.derecha, c.abajo);
         const wxSize porFit = grid->GetSize();
+        AjustaGridACeldas(grid, c.derecha, c.abajo);
+        const wxSize desdeFit = grid->GetSize();
+        if (c.cabe)
+            EXPECT_EQ(desdeFit, porFit);
+        else
+            EXPECT_NE(desdeFit, porFit);
         grid->SetSize(wxSize(60, 60));
         AjustaGridACeldas(grid, c.derecha, c.abajo);
-        EXPECT_EQ(grid->GetSize(), porFit);
+        EXPECT_EQ(grid->GetSize(), desdeFit);
     }
-}
-
-// Labels are measured in the label font, which need not be the cells' font.
-TEST_F(Tabla, EtiquetasEnSuFuente)
-{
-    const wxString numero = wxT("100001");
-    const int celda = AnchoEnCelda(grid, numero);
-    const int etiqueta = AnchoEnEtiqueta(grid, numero);
-    wxFont grande = grid->GetLabelFont();
-    grande.SetPointSize(grande.GetPointSize() * 2);
-    grid->SetLabelFont(grande);
-    EXPECT_GT(AnchoEnEtiqueta(grid, numero), etiqueta + etiqueta / 2);
-    EXPECT_EQ(AnchoEnCelda(grid, numero), celda);
 }
 }  // namespace
 
@@ -266,9 +260,5 @@ TEST(Incremento, EachRefusalHasItsReason)
         EXPECT_EQ(PeticionTabla::Aceptada(c.desde, c.hasta, c.inc, c.maxFilas).has_value(),
                   c.motivo == MotivoIncremento::Aceptable);
     }
-    EXPECT_EQ(TextoNoFinitos(), U("Desde, Hasta e Incremento deben ser números finitos."));
-    EXPECT_EQ(TextoIncrementoNoPositivo(), U("El incremento debe ser mayor que 0."));
-    EXPECT_EQ(TextoDemasiadasFilas(), U("La tabla tendría más de 100000 filas. Use un incremento mayor."));
-    EXPECT_EQ(TextoDemasiadasFilas(100001), U("La tabla tendría más de 100001 filas. Use un incremento mayor."));
 }
 }  // namespace

@@ -12,8 +12,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "AparienciaDialogo.h"
 #include "Arnes.h"
-#include "ProcedimientosDialogo.h"
+#include "CajaMensaje.h"
+#include "Campos.h"
+#include "Textos.h"
 
 namespace
 {

@@ -130,12 +130,12 @@ TEST_F(PruebaAnchos, CadaTablaCabeYDevuelveSuSitio)
         c.antes();
         const std::vector<wxString> antes = Lugares();
         c.accion();
-        CompruebaQueTodoCabe<PolidifDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         EXPECT_EQ(dlg->GetClientSize(), Ocupado()) << "the dialog fits what it shows";
         if (GridTabla()->IsShown())
             CompruebaTabla(GridTabla());
         c.vuelta();
-        CompruebaQueTodoCabe<PolidifDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         const std::vector<wxString> despues = Lugares();
         ASSERT_EQ(despues.size(), antes.size());
         for (std::size_t i = 0; i < antes.size(); ++i)
@@ -143,3 +143,13 @@ TEST_F(PruebaAnchos, CadaTablaCabeYDevuelveSuSitio)
         EXPECT_TRUE(Mensajes().empty());
     }
 }
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(PolidifSolapes, SolapesAlAbrir)
+{
+    CompruebaSolapesAlAbrir<PolidifDlg>(SolapesDeInicio());
+}
+}  // namespace

@@ -55,7 +55,7 @@ protected:
     void CompruebaAlcance()
     {
         Asienta();
-        CompruebaQueTodoCabe<PolidifDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         BorraPendientes();
         const wxSize cliente = dlg->GetClientSize();
         for (const char* n : kBloque)

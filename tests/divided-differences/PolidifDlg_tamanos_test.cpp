@@ -1,6 +1,6 @@
 #include "PolidifPrueba.h"
 
-#include "ProcedimientosDialogo.h"
+#include "Rejillas.h"
 
 namespace
 {

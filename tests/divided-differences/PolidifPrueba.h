@@ -131,6 +131,18 @@ protected:
     }
 };
 
+// The pairs of controls (by window id) that the fixed layout lets overlap as the
+// dialog opens, with the area in pixels; no layout check allows any other.
+inline const Solapes& SolapesDeInicio()
+{
+    static const Solapes s = {
+        {{1001, 1041}, 5},     // WxButton1 and WxStaticText9
+        {{1004, 1017}, 213},   // WxGrid1 and WxGrid3
+        {{1013, 1019}, 35},    // WxChoice2 and WxStaticText3
+    };
+    return s;
+}
+
 inline std::vector<wxString> Textos(std::initializer_list<const char*> utf8)
 {
     std::vector<wxString> v;

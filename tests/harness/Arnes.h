@@ -163,22 +163,19 @@ Solapes SolapesVisibles(wxWindow* dlg);
 // each row label whole (measured in the grid's own fonts), and a grid whose
 // columns pass its window scrolls sideways to them; no two visible controls
 // overlap, but for the few pixels by which the fixed layout lets some touch as
-// the dialog opens (`inicio`).
+// the dialog opens (`inicio`, a table each program's tests keep).
 void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio);
 
-// The same against the overlaps of a new dialog of type D, as it opens.
+// A new dialog of type D opens with exactly the overlaps `esperados`: the
+// fixed layout's, which every later check of what fits allows.
 template <typename D>
-void CompruebaQueTodoCabe(wxWindow* dlg)
+void CompruebaSolapesAlAbrir(const Solapes& esperados)
 {
-    static const Solapes inicio = [] {
-        D* nuevo = new D(nullptr);
-        nuevo->Show(true);
-        const Solapes s = SolapesVisibles(nuevo);
-        nuevo->Destroy();
-        BorraPendientes();
-        return s;
-    }();
-    CompruebaQueTodoCabe(dlg, inicio);
+    D* dlg = new D(nullptr);
+    dlg->Show(true);
+    EXPECT_EQ(SolapesVisibles(dlg), esperados);
+    dlg->Destroy();
+    BorraPendientes();
 }
 
 // Text from UTF-8, for comparing with what the dialog shows.

@@ -78,7 +78,7 @@ TEST(SumareaLeeDecimal, ComoAtof)
 }
 
 // Which n each rule takes, and why it refuses the others.
-TEST(SumareaNAdmitido, PorRegla)
+TEST(SumareaRevisaN, PorRegla)
 {
     struct Caso
     {
@@ -106,7 +106,6 @@ TEST(SumareaNAdmitido, PorRegla)
     {
         SCOPED_TRACE(c.nota);
         EXPECT_EQ(RevisaN(c.regla, c.n), c.motivo);
-        EXPECT_EQ(NAdmitido(c.regla, c.n), c.motivo == MotivoN::Admitido);
     }
 }
 

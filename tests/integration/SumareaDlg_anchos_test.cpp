@@ -112,7 +112,7 @@ TEST_F(SumareaAnchos, LaTablaCabeYDevuelveElSitio)
 
         c.accion(dlg);
         ASSERT_EQ(g->GetNumberRows(), c.filas);
-        CompruebaQueTodoCabe<SumareaDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         EXPECT_GE(g->GetClientSize().x, Contenido(g)) << "the grid scrolls sideways";
         EXPECT_EQ(g->GetPosition(), inicio.GetPosition());
         EXPECT_EQ(g->GetSize().y, inicio.height);
@@ -125,6 +125,6 @@ TEST_F(SumareaAnchos, LaTablaCabeYDevuelveElSitio)
         EXPECT_EQ(g->GetRowLabelSize(), 25);
         EXPECT_EQ(g->GetColSize(1), valor);
         EXPECT_EQ(dlg->GetClientSize(), cliente);
-        CompruebaQueTodoCabe<SumareaDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
     }
 }

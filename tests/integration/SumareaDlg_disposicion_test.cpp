@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "Campos.h"
 #include "Creditos.h"
 #include "Disposicion.h"
-#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
 
 using namespace sumarea;
@@ -332,3 +332,13 @@ TEST_F(SumareaDisposicion, MayorNCabe)
         EXPECT_LE(campo->GetSizeFromTextSize(campo->GetTextExtent(campo->GetValue()).x).x, campo->GetSize().x);
     }
 }
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(SumareaSolapes, SolapesAlAbrir)
+{
+    CompruebaSolapesAlAbrir<SumareaDlg>(SolapesDeInicio());
+}
+}  // namespace

@@ -1,7 +1,8 @@
 #include <functional>
 
-#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
+#include "Tabulacion.h"
+#include "Textos.h"
 
 using namespace sumarea;
 

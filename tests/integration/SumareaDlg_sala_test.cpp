@@ -48,7 +48,7 @@ std::vector<wxString> Tabula(const CasoSala& c, int corrimiento)
     Escribe(dlg, "WxEdit4", "1");
     Pulsa(dlg, "WxButton1");
     dlg->Move(enSuSitio);
-    CompruebaQueTodoCabe<SumareaDlg>(dlg);
+    CompruebaQueTodoCabe(dlg, SolapesDeInicio());
     const wxRect pantalla = wxDisplay(0u).GetClientArea();
     EXPECT_LE(dlg->GetClientSize().x, pantalla.width) << "wider than the screen";
     const std::vector<wxString> f = Lugares(dlg);

@@ -1,10 +1,20 @@
-#include "ProcedimientosDialogo.h"
 #include "Sumarea_comun.h"
+#include "Tabulacion.h"
+#include "Textos.h"
+
+#include <wx/dcclient.h>
 
 using namespace sumarea;
 
 namespace
 {
+// A text's width in a font, as the window draws it.
+int AnchoEnSuFuente(wxWindow* ventana, const wxFont& fuente, const wxString& texto)
+{
+    wxClientDC dc(ventana);
+    dc.SetFont(fuente);
+    return dc.GetTextExtent(texto).x;
+}
 
 class SumareaTabular : public PruebaSumarea
 {
@@ -280,7 +290,7 @@ TEST_F(SumareaTabular, EtiquetasDeFilaEnteras)
         const int etiqueta = g->GetRowLabelSize();
         const wxString ultima = g->GetRowLabelValue(c.filas - 1);
         EXPECT_EQ(ultima, FormatoEntero(c.filas));
-        EXPECT_LT(AnchoEnEtiqueta(g, ultima), etiqueta);
+        EXPECT_LT(AnchoEnSuFuente(g->GetGridRowLabelWindow(), g->GetLabelFont(), ultima), etiqueta);
         EXPECT_EQ(etiqueta == 25, c.filas < 100) << "label " << etiqueta;
         EXPECT_EQ(g->GetPosition(), dibujada.GetPosition());
         EXPECT_EQ(g->GetSize().y, dibujada.height);

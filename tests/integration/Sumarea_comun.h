@@ -168,6 +168,23 @@ protected:
     }
 };
 
+// The pairs of controls (by window id) that the fixed layout lets overlap as the
+// dialog opens, with the area in pixels; no layout check allows any other.
+inline const Solapes& SolapesDeInicio()
+{
+    static const Solapes s = {
+        {{1004, 1008}, 86},    // WxEdit1 over the labels below it
+        {{1004, 1009}, 78},
+        {{1004, 1010}, 150},
+        {{1004, 1018}, 9},
+        {{1021, 1022}, 895},   // WxRadioButton3 over WxRadioButton4
+        {{1021, 1027}, 1168},  // and over WxButton8
+        {{1029, 1030}, 149},   // WxEdit10 over WxEdit11
+        {{1058, 1059}, 36},    // WxStaticText21 over WxEdit20
+    };
+    return s;
+}
+
 } // namespace sumarea
 
 #endif

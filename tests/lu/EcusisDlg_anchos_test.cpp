@@ -84,7 +84,7 @@ protected:
     // fitted to what it shows.
     void CompruebaQueCabe()
     {
-        CompruebaQueTodoCabe<EcusisDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         for (int id : {kA, kLU, kB, kC, kX})
         {
             SCOPED_TRACE(::testing::Message() << "grid " << id);

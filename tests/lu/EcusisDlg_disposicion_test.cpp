@@ -249,3 +249,13 @@ TEST_F(Disposicion, ColorPropioSoloActivo)
 {
     CompruebaGrisCuandoInactivo(dlg, wxT("WxStaticText26"), wxColour(128, 0, 0));
 }
+
+namespace
+{
+// The overlaps as the dialog opens are the fixed layout's, which every later
+// check of what fits allows: none more, and none kept in the table for nothing.
+TEST(EcusisSolapes, SolapesAlAbrir)
+{
+    CompruebaSolapesAlAbrir<EcusisDlg>(SolapesDeInicio());
+}
+}  // namespace

@@ -64,7 +64,7 @@ protected:
     // holds the opening layout.
     void CompruebaQueCabe()
     {
-        CompruebaQueTodoCabe<EcusisDlg>(dlg);
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         const int d = wxDisplay::GetFromWindow(dlg);
         const wxRect pantalla = wxDisplay(d == wxNOT_FOUND ? 0u : static_cast<unsigned>(d)).GetClientArea();
         EXPECT_LE(dlg->GetSize().x, pantalla.width);

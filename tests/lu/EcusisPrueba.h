@@ -24,6 +24,13 @@ enum IdGrid
     kX = 1008
 };
 
+// The fixed layout lets no two controls overlap as the dialog opens.
+inline const Solapes& SolapesDeInicio()
+{
+    static const Solapes s;
+    return s;
+}
+
 class Prueba : public PruebaDialogo<EcusisDlg>
 {
 protected:
