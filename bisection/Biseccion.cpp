@@ -63,11 +63,6 @@ bool AlgunoNoEsNumero(double fa, double fb)
     return std::isnan(fa) || std::isnan(fb);
 }
 
-double NumeroPlano(const std::string& texto)
-{
-    return LeeDecimal(texto);
-}
-
 bool FilaIgnorada(const FilaTexto& fila)
 {
     return fila.fx.empty() || fila.fx[0] == 'E';

@@ -45,10 +45,6 @@ bool MismoSigno(double fa, double fb);
 // True when f at either end is not a number: its sign says nothing of a root.
 bool AlgunoNoEsNumero(double fa, double fb);
 
-// The tolerance as typed: the longest leading decimal number of the text
-// (what atof reads), 0 when the text does not start like a number.
-double NumeroPlano(const std::string& texto);
-
 // A row of the tabulation as the grid shows it.
 struct FilaTexto
 {

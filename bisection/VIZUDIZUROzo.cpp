@@ -13,6 +13,7 @@
 #include "Evaluar.h"
 #include "Expresiones.h"
 #include "Foco.h"
+#include "Lecturas.h"
 #include "CajaMensaje.h"
 #include "Rejillas.h"
 #include "Tabulacion.h"
@@ -99,6 +100,7 @@ void VIZUDIZUROzo::CreateGUIControls()
     WxMessageDialog18 = cajas.Nueva(this, TextoDemasiadasFilas(), _(L"Información"), wxOK);
     WxMessageDialog19 = cajas.Nueva(this, _(L"X1 y X2 deben ser números finitos."), _(L"Información"), wxOK | wxCENTRE);
     WxMessageDialog20 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog21 = cajas.Nueva(this, _(L"EMP debe ser un número, por ejemplo 0.0001."), _(L"Información"), wxOK);
 
     WxStaticText19 = new wxStaticText(this, ID_WXSTATICTEXT19, _(L"Raíz"), wxPoint(232, 402), wxDefaultSize, 0, _(L"WxStaticText19"));
     WxStaticText19->SetForegroundColour(wxColour(0, 128, 0));
@@ -371,6 +373,7 @@ void VIZUDIZUROzo::CreateGUIControls()
             {WxMessageDialog4, {WxEdit1}},
             {WxMessageDialog7, {WxEdit4}},
             {WxMessageDialog16, {WxEdit4}},
+            {WxMessageDialog21, {WxEdit4}},
             {WxMessageDialog14, {WxEdit2}},
             {WxMessageDialog15, {WxEdit2}},
             {WxMessageDialog17, {WxEdit7}},
@@ -533,9 +536,11 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
 
     Evaluar ev;
     const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
-    const CamposTabla campos{{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9},
-                             {WxEdit7, WxMessageDialog10}, WxMessageDialog3,
-                             WxMessageDialog20, WxMessageDialog17, WxMessageDialog18};
+    CamposTabla campos{{WxEdit5, WxMessageDialog8}, {WxEdit6, WxMessageDialog9},
+                       {WxEdit7, WxMessageDialog10}, WxMessageDialog3,
+                       WxMessageDialog20, WxMessageDialog17, WxMessageDialog18};
+    // this table ends at Hasta itself
+    campos.tolerancia = 0.0;
     const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos, funcionValida);
     if (!peticion)
         return;
@@ -545,7 +550,7 @@ void VIZUDIZUROzo::WxButton2Click0(wxCommandEvent& WXUNUSED(event))
     WxEdit10->Clear();
     WxEdit11->Clear();
     const std::function<double(double)> f = FuncionDeX(ev, PrimeraLinea(WxEdit1));
-    const ResultadoTabla r = TabularFuncion(WxGrid2, *peticion, f, {5, 9, 0.0, true});
+    const ResultadoTabla r = TabularFuncion(WxGrid2, *peticion, f, {5, 9, true});
     AjustaGrid(WxGrid2);
 
     if (r.filas >= 13)
@@ -660,24 +665,27 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     WxStaticText18->Enable(false);
 
     Evaluar ev;
-    double emp = 0.0;
     const bool funcionValida = AvisaFuncion(ev, {WxEdit1, WxMessageDialog4, WxMessageDialog1, WxEdit14, WxStaticText18});
     // The tolerance's box comes between the bracket's boxes and its syntax box.
     const RevisionCampos campos =
         AvisaCampos(ev, {{WxEdit2, WxMessageDialog5}, {WxEdit3, WxMessageDialog6}}, nullptr);
-    // A negative tolerance could never be met: refused where a missing one is.
+    // A tolerance that is not one number, or a negative one that could never be
+    // met, is refused where a missing one is.
+    std::optional<double> emp;
     if (!WxEdit4->IsEmpty())
-        emp = NumeroPlano(TextoPlano(PrimeraLinea(WxEdit4)));
+        emp = NumeroDecimal(TextoPlano(PrimeraLinea(WxEdit4)));
     if (WxEdit4->IsEmpty())
         WxMessageDialog7->ShowModal();
-    else if (emp < 0)
+    else if (!emp)
+        WxMessageDialog21->ShowModal();
+    else if (*emp < 0)
         WxMessageDialog16->ShowModal();
     if (campos.conError != 0)
     {
         SenalaCampo(campos.primerConError);
         WxMessageDialog3->ShowModal();
     }
-    if (!funcionValida || WxEdit4->IsEmpty() || !campos.Validos() || emp < 0)
+    if (!funcionValida || !emp || !campos.Validos() || *emp < 0)
         return;
 
     const double xa = ValorExpresion(ev, PrimeraLinea(WxEdit2));
@@ -706,7 +714,7 @@ void VIZUDIZUROzo::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 
     if (WxGrid1->GetNumberRows() > 10)
         WxGrid1->DeleteRows(10, WxGrid1->GetNumberRows() - 10);
-    const std::vector<FilaBiseccion> filas = Biseccion(xa, xb, emp, f);
+    const std::vector<FilaBiseccion> filas = Biseccion(xa, xb, *emp, f);
 
     const wxColour rojo(wxT("red")), azul(wxT("blue")), marron(wxT("brown"));
     WxGrid1->BeginBatch();

@@ -84,6 +84,7 @@ private:
     CajaMensaje* WxMessageDialog18;
     CajaMensaje* WxMessageDialog19;
     CajaMensaje* WxMessageDialog20;
+    CajaMensaje* WxMessageDialog21;
 
     wxStaticText* WxStaticText19;
     wxTextCtrl* WxEdit15;

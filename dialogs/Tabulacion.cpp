@@ -1,6 +1,5 @@
 #include "Tabulacion.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,13 +14,33 @@
 #include "CajaMensaje.h"
 #include "Textos.h"
 
-MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento, int maxFilas)
+int FilasDeTabla(double desde, double hasta, double incremento, double tolerancia, int maxFilas)
+{
+    // The quotient (Hasta - Desde) / Incremento rounds either way: only the sums
+    // the table will make say how many rows it writes.
+    const double fin = hasta + tolerancia;
+    int filas = 1;
+    double x = desde;
+    for (;;)
+    {
+        const double siguiente = x + incremento;
+        if (!(siguiente <= fin))
+            return filas;
+        if (filas >= maxFilas || !(siguiente > x))
+            return maxFilas + 1;
+        x = siguiente;
+        ++filas;
+    }
+}
+
+MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento, double tolerancia,
+                                  int maxFilas)
 {
     if (!std::isfinite(desde) || !std::isfinite(hasta) || !std::isfinite(incremento))
         return MotivoIncremento::NoFinito;
     if (incremento <= 0.0)
         return MotivoIncremento::NoPositivo;
-    if (!(desde + incremento > desde) || !((hasta - desde) / incremento + 1.0 <= maxFilas))
+    if (FilasDeTabla(desde, hasta, incremento, tolerancia, maxFilas) > maxFilas)
         return MotivoIncremento::DemasiadasFilas;
     return MotivoIncremento::Aceptable;
 }
@@ -41,11 +60,13 @@ wxString TextoDemasiadasFilas(int maxFilas)
     return wxString::Format(_(L"La tabla tendría más de %d filas. Use un incremento mayor."), maxFilas);
 }
 
-std::optional<PeticionTabla> PeticionTabla::Aceptada(double desde, double hasta, double incremento, int maxFilas)
+std::optional<PeticionTabla> PeticionTabla::Aceptada(double desde, double hasta, double incremento,
+                                                     double tolerancia, int maxFilas)
 {
-    if (RevisaIncremento(desde, hasta, incremento, maxFilas) != MotivoIncremento::Aceptable)
+    if (RevisaIncremento(desde, hasta, incremento, tolerancia, maxFilas) != MotivoIncremento::Aceptable)
         return std::nullopt;
-    return PeticionTabla(desde, hasta, incremento, maxFilas);
+    return PeticionTabla(desde, hasta, incremento, tolerancia,
+                         FilasDeTabla(desde, hasta, incremento, tolerancia, maxFilas));
 }
 
 void PreparaTabla(wxGrid* grid)
@@ -80,8 +101,7 @@ ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
                               const std::function<double(double)>& f, const OpcionesTabla& op)
 {
     ResultadoTabla r;
-    const double desde = peticion.Desde(), hasta = peticion.Hasta(), incremento = peticion.Incremento();
-    const int maxFilas = peticion.MaxFilas();
+    const double incremento = peticion.Incremento();
 
     // The values first: the grid then grows once to the rows they need instead of
     // one notified insert per row past the 14th.
@@ -90,23 +110,13 @@ ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
         double x;
         double v;
     };
+    const int total = peticion.Filas();
     std::vector<Punto> puntos;
-    const double estimadas =
-        std::clamp((hasta - desde) / incremento + 2.0, 1.0, static_cast<double>(std::max(maxFilas, 1)));
-    puntos.reserve(static_cast<size_t>(estimadas));
-    double x = desde;
-    for (;;)
-    {
+    puntos.reserve(static_cast<size_t>(total));
+    // The same sums FilasDeTabla counted: x += Incremento, never Desde + i * Incremento.
+    double x = peticion.Desde();
+    for (int i = 0; i < total; ++i, x = x + incremento)
         puntos.push_back({x, f(x)});
-        const double siguiente = x + incremento;
-        // Near a power of two the sum can stop moving x even though the first step moved it.
-        if (!(siguiente > x) || puntos.size() >= static_cast<size_t>(maxFilas))
-            break;
-        x = siguiente;
-        if (!(x <= hasta + op.tolerancia))
-            break;
-    }
-    const int total = static_cast<int>(puntos.size());
 
     // Without the batch every new row repaints and lays out the grid again.
     grid->BeginBatch();
@@ -162,7 +172,7 @@ std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& camp
     else
         incremento = ValorExpresion(ev, PrimeraLinea(campos.incremento.campo));
 
-    const MotivoIncremento motivo = RevisaIncremento(desde, hasta, incremento, campos.maxFilas);
+    const MotivoIncremento motivo = RevisaIncremento(desde, hasta, incremento, campos.tolerancia, campos.maxFilas);
     CajaMensaje* caja = nullptr;
     // the field each box is about, which takes the focus after it
     wxTextCtrl* campo = campos.incremento.campo;
@@ -191,7 +201,7 @@ std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& camp
         caja->ShowModal();
         return std::nullopt;
     }
-    return PeticionTabla::Aceptada(desde, hasta, incremento, campos.maxFilas);
+    return PeticionTabla::Aceptada(desde, hasta, incremento, campos.tolerancia, campos.maxFilas);
 }
 
 std::optional<PeticionTabla> LeeTabla(Evaluar& ev, const CamposTabla& campos, bool previasValidas)

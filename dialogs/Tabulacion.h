@@ -17,12 +17,13 @@ class wxGrid;
 
 // Largest table a tabulation writes unless its caller allows more.
 constexpr int kMaxFilasTabla = 100000;
+// The end test is x <= Hasta + kToleranciaTabla, unless a program ends at Hasta itself.
+constexpr double kToleranciaTabla = 1e-07;
 
 struct OpcionesTabla
 {
     int decimalesX;            // 5 or 4
     int decimalesValor;        // 9 or 7
-    double tolerancia;         // 1e-07, or 0.0 for the plain x <= Hasta test
     bool marcaNoFinitos;       // true: NaN and infinities written "Error"
 };
 
@@ -38,10 +39,15 @@ enum class MotivoIncremento
     Aceptable,
     NoFinito,          // Desde, Hasta or Incremento infinite or not a number
     NoPositivo,        // an increment of 0 or below
-    DemasiadasFilas    // more rows than the table takes ((Hasta - Desde) / Incremento + 1), or a step too small to move x
+    DemasiadasFilas    // more rows than the table takes, or a step too small to move x
 };
-MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento,
+MotivoIncremento RevisaIncremento(double desde, double hasta, double incremento, double tolerancia,
                                   int maxFilas = kMaxFilasTabla);
+
+// The rows a tabulation writes: x = Desde, then x += Incremento while
+// x <= Hasta + tolerancia, counted with that same arithmetic. Counting stops one
+// past maxFilas, which also stands for an x that stops moving before the end.
+int FilasDeTabla(double desde, double hasta, double incremento, double tolerancia, int maxFilas);
 
 // "Desde, Hasta e Incremento deben ser números finitos."
 wxString TextoNoFinitos();
@@ -56,26 +62,28 @@ class PeticionTabla
 public:
     // The request, or none when RevisaIncremento refuses it.
     static std::optional<PeticionTabla> Aceptada(double desde, double hasta, double incremento,
-                                                 int maxFilas = kMaxFilasTabla);
+                                                 double tolerancia, int maxFilas = kMaxFilasTabla);
     double Desde() const { return desde; }
     double Hasta() const { return hasta; }
     double Incremento() const { return incremento; }
-    int MaxFilas() const { return maxFilas; }
+    double Tolerancia() const { return tolerancia; }
+    // The rows the table takes (FilasDeTabla), within the caller's limit.
+    int Filas() const { return filas; }
 
 private:
-    PeticionTabla(double desde, double hasta, double incremento, int maxFilas)
-        : desde(desde), hasta(hasta), incremento(incremento), maxFilas(maxFilas)
+    PeticionTabla(double desde, double hasta, double incremento, double tolerancia, int filas)
+        : desde(desde), hasta(hasta), incremento(incremento), tolerancia(tolerancia), filas(filas)
     {
     }
-    double desde, hasta, incremento;
-    int maxFilas;
+    double desde, hasta, incremento, tolerancia;
+    int filas;
 };
 
 // Trims the grid back to 14 rows (deleting from row 11), makes the value column
 // of those rows black and titles the columns "x" and "f(x)".
 void PreparaTabla(wxGrid* grid);
 
-// PreparaTabla, then one row per value while x <= Hasta + tolerancia.
+// PreparaTabla, then one row per value while x <= Hasta + the request's tolerance.
 // The caller empties the grid (ClearGrid) where its handler says.
 ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
                               const std::function<double(double)>& f, const OpcionesTabla& op);
@@ -101,6 +109,8 @@ struct CamposTabla
     CajaMensaje* noPositivo;     // an increment of 0 or below
     CajaMensaje* demasiadas;     // more rows than maxFilas
     int maxFilas;
+    // The end test's margin past Hasta: 0.0 where the table ends at Hasta itself.
+    double tolerancia = kToleranciaTabla;
     // Hasta not past Desde, where the program refuses it (after noFinito, before noPositivo).
     CajaMensaje* intervalo = nullptr;
     // Where the program reads the increment its own way (from another field, or

@@ -33,7 +33,6 @@ namespace
 // Numbers in the tables and the sample that sizes their columns.
 constexpr int kDecimalesTabla = 7;
 constexpr int kDecimalesX = 4;
-constexpr double kToleranciaFin = 1e-07;
 // The emblem's own place, where it stands while the point grids leave it room.
 const wxPoint kSitioEmblema(373, 165);
 
@@ -811,7 +810,6 @@ void PolidifDlg::TabulaPolinomio(Evaluar& ev, const std::vector<double>& P)
     OpcionesTabla opciones;
     opciones.decimalesX = kDecimalesX;
     opciones.decimalesValor = kDecimalesTabla;
-    opciones.tolerancia = kToleranciaFin;
     opciones.marcaNoFinitos = false;
     TabularFuncion(WxGrid4, *peticion, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
 }

@@ -116,26 +116,18 @@ std::vector<double> Abscisas(double a, double h, int n)
 std::optional<int> LeeN(const std::string& texto)
 {
     // Past the int range the reader stops at INT_MAX or INT_MIN: outside either way.
-    const int valor = LeeEntero(texto);
-    if (valor < 1 || valor > kMaxSubintervalos)
+    const std::optional<int> valor = NumeroEntero(texto);
+    if (!valor || *valor < 1 || *valor > kMaxSubintervalos)
         return std::nullopt;
     return valor;
 }
 
-bool DecimalNAdmitido(double t)
+MotivoN RevisaTextoN(Regla regla, const std::string& texto)
 {
-    return t >= 1.0 && t <= kMaxSubintervalos;
-}
-
-MotivoN RevisaNDecimal(const std::string& texto)
-{
-    const double t = LeeDecimal(texto);
-    if (t > kMaxSubintervalos)
-        return MotivoN::MayorQueLimite;
-    if (!DecimalNAdmitido(t))
-        return MotivoN::MenorQueUno;
-    // strtod reads more than atoi does: "0x10" is 16 to it and 0 as a whole number.
-    return RevisaN(Regla::Trapecio, LeeEntero(texto));
+    const std::optional<int> n = NumeroEntero(texto);
+    if (!n)
+        return MotivoN::NoEntero;
+    return RevisaN(regla, *n);
 }
 
 bool HayBrecha(double a, int n, double h, double b)

@@ -45,7 +45,8 @@ SumasRegla Integra(Regla regla, const std::vector<double>& y, double h);
 enum class MotivoN
 {
     Admitido,
-    MenorQueUno,      // 0, negative, or a text without a number
+    NoEntero,         // a text that is not one whole number
+    MenorQueUno,      // 0 or negative
     MayorQueLimite,   // past kMaxSubintervalos
     Impar,            // Simpson 1/3 needs an even n
     NoMultiploDe3     // Simpson 3/8 needs a multiple of 3
@@ -60,19 +61,13 @@ std::vector<double> Ordenadas(const std::function<double(double)>& f, double a, 
 // The x values themselves, accumulated the same way.
 std::vector<double> Abscisas(double a, double h, int n);
 
-// The whole number at the start of a text as atoi reads it (blanks, sign,
-// digits), but only when it lies within 1 .. kMaxSubintervalos: an overflowing
-// text is refused instead of being undefined.
+// The n field's text as one whole number (NumeroEntero), only when it lies
+// within 1 .. kMaxSubintervalos.
 std::optional<int> LeeN(const std::string& texto);
 
-// The n-mode text is read as a decimal number by LeeDecimal (Lecturas.h).
-
-// True when a decimal n text (n mode) reads within 1 .. kMaxSubintervalos.
-bool DecimalNAdmitido(double t);
-
-// The n-mode text: its decimal value within 1 .. kMaxSubintervalos, and its
-// whole part (LeeN) too; a decimal n such as 10.5 is left to the gap.
-MotivoN RevisaNDecimal(const std::string& texto);
+// The n field's text for a rule: one whole number first (2*5 or 10.5 is refused
+// by name, never read by its first digits), then RevisaN.
+MotivoN RevisaTextoN(Regla regla, const std::string& texto);
 
 // |a + n h - b| is above the tolerance, or not a number.
 bool HayBrecha(double a, int n, double h, double b);

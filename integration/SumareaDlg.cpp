@@ -105,6 +105,7 @@ void SumareaDlg::CreateGUIControls()
     WxMessageDialog14 = cajas.Nueva(this, _(L"Simpson 1/3 necesita un n par."), _(L"Información"), wxOK);
     WxMessageDialog15 = cajas.Nueva(this, _(L"Simpson 3/8 necesita un n múltiplo de 3."), _(L"Información"), wxOK);
     WxMessageDialog16 = cajas.Nueva(this, TextoNoFinitos(), _(L"Información"), wxOK);
+    WxMessageDialog17 = cajas.Nueva(this, _(L"n debe ser un número entero, por ejemplo 100."), _(L"Información"), wxOK);
 
     const wxFont estandar = FuenteCursiva();
 
@@ -398,6 +399,7 @@ void SumareaDlg::CreateGUIControls()
             {WxMessageDialog13, {WxEdit8}},
             {WxMessageDialog14, {WxEdit8}},
             {WxMessageDialog15, {WxEdit8}},
+            {WxMessageDialog17, {WxEdit8}},
         });
     foco->Inicio(WxEdit1);
 }
@@ -629,7 +631,7 @@ void SumareaDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         return;
     }
 
-    const OpcionesTabla opciones{5, 9, 1e-07, true};
+    const OpcionesTabla opciones{5, 9, true};
     const ResultadoTabla tabla = TabularFuncion(WxGrid1, *peticion, FuncionDeX(ev, PrimeraLinea(WxEdit1)), opciones);
     AjustaTabla();
     if (tabla.filasError != 0)
@@ -751,12 +753,13 @@ void SumareaDlg::AplicaRegla(Regla regla)
         WxMessageDialog8->ShowModal();
         return;
     }
-    const int n = LeeEntero(TextoPlano(WxEdit8->GetValue()));
-    if (CajaMensaje* rechazo = CajaDeN(RevisaN(regla, n)))
+    const std::string textoN = TextoPlano(WxEdit8->GetValue());
+    if (CajaMensaje* rechazo = CajaDeN(RevisaTextoN(regla, textoN)))
     {
         rechazo->ShowModal();
         return;
     }
+    const int n = *NumeroEntero(textoN);
 
     const double a = ValorExpresion(ev, PrimeraLinea(WxEdit2));
     const double b = ValorExpresion(ev, PrimeraLinea(WxEdit3));
@@ -791,6 +794,8 @@ CajaMensaje* SumareaDlg::CajaDeN(MotivoN motivo) const
     {
     case MotivoN::Admitido:
         break;
+    case MotivoN::NoEntero:
+        return WxMessageDialog17;
     case MotivoN::MenorQueUno:
         return WxMessageDialog13;
     case MotivoN::MayorQueLimite:
@@ -815,12 +820,12 @@ CamposTabla SumareaDlg::CamposDeTabla(Evaluar& ev, bool modoN)
     if (modoN)
         campos.leeIncremento = [this](double a, double b) -> std::optional<double> {
             const std::string textoN = TextoPlano(WxEdit8->GetValue());
-            if (CajaMensaje* rechazo = CajaDeN(RevisaNDecimal(textoN)))
+            if (CajaMensaje* rechazo = CajaDeN(RevisaTextoN(Regla::Trapecio, textoN)))
             {
                 rechazo->ShowModal();
                 return std::nullopt;
             }
-            const double h = (b - a) / LeeDecimal(textoN);
+            const double h = (b - a) / *NumeroEntero(textoN);
             MuestraTexto(WxEdit4, FormatoNumero(h, 4));
             return h;
         };

@@ -67,6 +67,7 @@ private:
     CajaMensaje* WxMessageDialog14;
     CajaMensaje* WxMessageDialog15;
     CajaMensaje* WxMessageDialog16;
+    CajaMensaje* WxMessageDialog17;
 
     wxTextCtrl* WxEdit20;
     wxStaticText* WxStaticText21;

@@ -71,6 +71,7 @@ inline wxString Caja17() { return U("El incremento debe ser mayor que 0."); }
 inline wxString Caja18() { return U("La tabla tendría más de 100000 filas. Use un incremento mayor."); }
 inline wxString Caja19() { return U("X1 y X2 deben ser números finitos."); }
 inline wxString Caja20() { return U("Desde, Hasta e Incremento deben ser números finitos."); }
+inline wxString Caja21() { return U("EMP debe ser un número, por ejemplo 0.0001."); }
 
 // Checks the caption and the style of every recorded box against the
 // dialog's own list: "Error" or "Información", an OK button, centred or not.
@@ -93,6 +94,7 @@ inline void CajasComoSeCrearon(const std::vector<Caja>& registradas)
         {Caja15(), "Información", true},  {Caja16(), "Información", false},
         {Caja17(), "Información", false}, {Caja18(), "Información", false},
         {Caja19(), "Información", true},  {Caja20(), "Información", false},
+        {Caja21(), "Información", false},
     };
     for (const Caja& c : registradas)
     {

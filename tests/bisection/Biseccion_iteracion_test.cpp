@@ -205,28 +205,4 @@ TEST(BiseccionIteracion, MidpointNeverOverflows)
         EXPECT_EQ(PuntoMedio(c.a, c.b), c.medio);
     }
 }
-
-TEST(BiseccionIteracion, ToleranceReadAsAPlainNumber)
-{
-    struct Caso
-    {
-        const char* texto;
-        double valor;
-    };
-    const Caso casos[] = {
-        {"0.001", 0.001},       // plain decimal
-        {"1/1000", 1},          // the number ends at the slash
-        {"abc", 0},             // not a number at all
-        {"", 0},                // empty
-        {"  2.5e-3x", 0.0025},  // leading blanks and an exponent, trailing junk
-        {"-0.1", -0.1},         // negative: the dialog refuses it
-    };
-    for (const Caso& c : casos)
-    {
-        SCOPED_TRACE(c.texto);
-        EXPECT_DOUBLE_EQ(NumeroPlano(c.texto), c.valor);
-    }
-    // a long text of digits is read without limit
-    EXPECT_DOUBLE_EQ(NumeroPlano("0." + std::string(100000, '0') + "1"), 0.0);
-}
 }  // namespace

@@ -31,6 +31,18 @@ TEST_F(Calcular, FieldChecksShowTheirBoxesInFieldOrder)
         // a negative tolerance could never be met: its own box where a missing one shows
         {"EMP negative", "x", "1", "2", "-0.001", {Caja16()}, false},
         {"EMP negative, f faulty", "sin(x", "1", "2", "-1e-3", {Caja1(), Caja16()}, true},
+        // EMP is one number, refused by name where it is not, never read by its first digits
+        {"EMP an expression, read as 10 before", "x", "1", "2", "10^(-15)", {Caja21()}, false},
+        {"EMP a quotient, read as 1 before", "x", "1", "2", "1/1000", {Caja21()}, false},
+        {"EMP with a decimal comma, read as 0 before", "x", "1", "2", "0,001", {Caja21()}, false},
+        {"EMP abc", "x", "1", "2", "abc", {Caja21()}, false},
+        {"EMP inf", "x", "1", "2", "inf", {Caja21()}, false},
+        {"EMP nan", "x", "1", "2", "nan", {Caja21()}, false},
+        {"EMP hexadecimal", "x", "1", "2", "0x1p-3", {Caja21()}, false},
+        {"EMP of blanks", "x", "1", "2", "   ", {Caja21()}, false},
+        // after the ends' boxes, before their syntax box
+        {"X1 empty, EMP not a number", "x", "", "2", "1/1000", {Caja5(), Caja21()}, false},
+        {"EMP not a number, X2 faulty", "x", "1", "2x", "1/1000", {Caja21(), Caja3()}, false},
     };
     for (const CasoCampos& c : casos)
     {
@@ -107,8 +119,11 @@ TEST_F(Calcular, RootsAndRowCounts)
         {"x on [-1,3]", "x", "-1", "3", "0.001", 3, "0.00000000000"},
         // the first midpoint 0 no longer ends the run after one row
         {"x-0.5 on [-1,1]", "x-0.5", "-1", "1", "0.001", 3, "0.50000000000"},
-        // EMP 1/1000 reads as 1: the second row's change 0.25 ends the run
-        {"EMP 1/1000", "x^2-2", "1", "2", "1/1000", 2, "1.25000000000"},
+        // EMP 1 ends the run at the second row's change 0.25
+        {"EMP 1", "x^2-2", "1", "2", "1", 2, "1.25000000000"},
+        // the plain forms of one number: an exponent, no leading digit, blanks around
+        {"EMP 1e-1", "x^2-2", "1", "2", "1e-1", 4, "1.43750000000"},
+        {"EMP .1 with blanks", "x^2-2", "1", "2", " .1 ", 4, "1.43750000000"},
         // the ends are expressions, in either order
         {"expressions", "x", "2^2-1", "-(1)", "0.001", 3, "0.00000000000"},
         // f zero at X1: that end is the root, written after the first row
@@ -140,8 +155,8 @@ TEST_F(Calcular, RootsAndRowCounts)
 
 TEST_F(Calcular, LongRunGrowsTheGridAndTheNextRunCutsItBack)
 {
-    // EMP abc reads as 0: the run goes on until the midpoint stops moving
-    Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "1"}, {"WxEdit3", "2"}, {"WxEdit4", "abc"}});
+    // EMP 0: the run goes on until the midpoint stops moving
+    Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "1"}, {"WxEdit3", "2"}, {"WxEdit4", "0"}});
     Pulsa(dlg, "WxButton1");
     EXPECT_TRUE(cajas.cajas().empty());
     wxGrid* g = Iteraciones();

@@ -35,6 +35,7 @@ public:
     void Intervalo() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "0"}, {"WxEdit3", "2"}, {"WxEdit4", "0.001"}}); }
     void SinX1() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit3", "2"}, {"WxEdit4", "0.001"}}); }
     void EmpNegativo() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "0"}, {"WxEdit3", "2"}, {"WxEdit4", "-1"}}); }
+    void EmpExpresion() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "0"}, {"WxEdit3", "2"}, {"WxEdit4", "10^(-15)"}}); }
     void X2Infinito() { Llena({{"WxEdit1", "x"}, {"WxEdit2", "0-1"}, {"WxEdit3", "10^400"}, {"WxEdit4", "0"}}); }
     // X1 miswritten and EMP empty: EMP's box comes first
     void X1MalSinEmp() { Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "1+"}, {"WxEdit3", "2"}}); }
@@ -81,6 +82,8 @@ const Caso kCasos[] = {
     {"Calcular", &Foco::Intervalo, "WxButton1", "WxButton1"},
     {"Calcular sin X1", &Foco::SinX1, "WxButton1", "WxEdit2", {Caja5()}},
     {"Calcular con EMP negativo", &Foco::EmpNegativo, "WxButton1", "WxEdit4", {Caja16()}},
+    // box 21, EMP not one number: EMP
+    {"Calcular con EMP expresion", &Foco::EmpExpresion, "WxButton1", "WxEdit4", {Caja21()}},
     // an end that is no finite number: that end
     {"Calcular con X2 infinito", &Foco::X2Infinito, "WxButton1", "WxEdit3", {U("X1 y X2 deben ser números finitos.")}},
     // two boxes: the first one's field

@@ -54,8 +54,8 @@ TEST_F(Signo, EndsOfOneSignShowTheBoxAndWriteNothing)
 
 TEST_F(Signo, RefusalClearsAnEarlierRun)
 {
-    // EMP abc reads as 0: a long run, more than the grid's 10 rows
-    Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "1"}, {"WxEdit3", "2"}, {"WxEdit4", "abc"}});
+    // EMP 0: a long run, more than the grid's 10 rows
+    Llena({{"WxEdit1", "x^2-2"}, {"WxEdit2", "1"}, {"WxEdit3", "2"}, {"WxEdit4", "0"}});
     Pulsa(dlg, "WxButton1");
     ASSERT_GT(Iteraciones()->GetNumberRows(), 10);
     ASSERT_EQ(Texto(dlg, "WxEdit15"), "1.41421356237");

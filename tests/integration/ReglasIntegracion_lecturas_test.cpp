@@ -8,8 +8,8 @@
 
 #include "ReglasIntegracion.h"
 
-// n read as atoi reads it, refused outside 1 .. 100000 whatever its length.
-TEST(SumareaLeeN, ComoAtoiConLimites)
+// n read back as one whole number, refused outside 1 .. 100000 whatever its length.
+TEST(SumareaLeeN, EnteroConLimites)
 {
     struct Caso
     {
@@ -20,8 +20,8 @@ TEST(SumareaLeeN, ComoAtoiConLimites)
     const Caso casos[] = {
         {"formatted with two blanks", "  4", 4},
         {"sign and blanks", " \t+12", 12},
-        {"decimal part ignored", "10.5", 10},
-        {"trailing text ignored", "6abc", 6},
+        {"a decimal part is not a whole number", "10.5", std::nullopt},
+        {"nor is trailing text", "6abc", std::nullopt},
         {"upper limit", "100000", 100000},
         {"just past the limit", "100001", std::nullopt},
         {"zero", "  0", std::nullopt},
@@ -41,40 +41,39 @@ TEST(SumareaLeeN, ComoAtoiConLimites)
     }
 }
 
-// The n-mode text is read as a decimal number (atof), then range checked, and
-// each refusal says which way n is out of range.
-TEST(SumareaLeeDecimal, ComoAtof)
+// The n field as the rules and the n mode read it: one whole number, or its own
+// refusal, never the first digits of another text.
+TEST(SumareaRevisaTextoN, UnEnteroOSuMotivo)
 {
     struct Caso
     {
         const char* nota;
+        Regla regla;
         const char* texto;
-        double esperado;
         MotivoN motivo;
     };
     const Caso casos[] = {
-        {"whole number", "3", 3.0, MotivoN::Admitido},
-        {"only the leading number", "2*5", 2.0, MotivoN::Admitido},
-        {"no number", "abc", 0.0, MotivoN::MenorQueUno},
-        {"decimal: left to the gap", "10.5", 10.5, MotivoN::Admitido},
-        {"below one", "0.5", 0.5, MotivoN::MenorQueUno},
-        {"zero", "0", 0.0, MotivoN::MenorQueUno},
-        {"negative", "-4", -4.0, MotivoN::MenorQueUno},
-        {"exponent past the limit", "1e9", 1e9, MotivoN::MayorQueLimite},
-        {"upper limit", "100000", 100000.0, MotivoN::Admitido},
-        {"just past the limit", "100001", 100001.0, MotivoN::MayorQueLimite},
-        {"infinity", "inf", std::numeric_limits<double>::infinity(), MotivoN::MayorQueLimite},
-        {"a decimal in range whose whole part is 0", "0x10", 16.0, MotivoN::MenorQueUno},
+        {"whole number", Regla::Trapecio, "3", MotivoN::Admitido},
+        {"an expression, read as 2 before", Regla::Trapecio, "2*5", MotivoN::NoEntero},
+        {"a decimal, a silent gap before", Regla::Trapecio, "10.5", MotivoN::NoEntero},
+        {"an exponent", Regla::Trapecio, "1e3", MotivoN::NoEntero},
+        {"a letter after the digits", Regla::Trapecio, "4x", MotivoN::NoEntero},
+        {"no number", Regla::Trapecio, "abc", MotivoN::NoEntero},
+        {"blanks only", Regla::Trapecio, "   ", MotivoN::NoEntero},
+        {"hexadecimal", Regla::Trapecio, "0x10", MotivoN::NoEntero},
+        {"zero", Regla::Trapecio, "0", MotivoN::MenorQueUno},
+        {"negative", Regla::Trapecio, "-3", MotivoN::MenorQueUno},
+        {"upper limit", Regla::Trapecio, "100000", MotivoN::Admitido},
+        {"just past the limit", Regla::Trapecio, "100001", MotivoN::MayorQueLimite},
+        {"the derived n, right-aligned", Regla::Simpson13, "  4", MotivoN::Admitido},
+        {"whole, then the rule's own test", Regla::Simpson13, "5", MotivoN::Impar},
+        {"not whole comes before the rule", Regla::Simpson38, "4.5", MotivoN::NoEntero},
     };
     for (const Caso& c : casos)
     {
         SCOPED_TRACE(c.nota);
-        EXPECT_EQ(LeeDecimal(c.texto), c.esperado);
-        EXPECT_EQ(DecimalNAdmitido(LeeDecimal(c.texto)), c.esperado >= 1 && c.esperado <= 100000);
-        EXPECT_EQ(RevisaNDecimal(c.texto), c.motivo);
+        EXPECT_EQ(RevisaTextoN(c.regla, c.texto), c.motivo);
     }
-    EXPECT_FALSE(DecimalNAdmitido(std::nan("")));
-    EXPECT_EQ(RevisaNDecimal("nan"), MotivoN::MenorQueUno);
 }
 
 // Which n each rule takes, and why it refuses the others.

@@ -21,7 +21,14 @@ public:
     void NoAlcanza() { Funcion("x^2", "0", "1", "0.3"); }
     void ConErrores() { Funcion("1/x", "-1", "1", "0.5"); }
     void NCero() { FuncionConN("x^2", "0", "1", "0"); }
-    void NConHueco() { FuncionConN("x^2", "0", "1", "2.5"); }
+    void NNoEntero() { FuncionConN("x^2", "0", "1", "2.5"); }
+    // tabulated with n = 4, then n changed to a text that is not one whole number
+    void NExpresion()
+    {
+        FuncionConN("x^2", "0", "1", "4");
+        Pulsa(dlg, "WxButton1");
+        Escribe(dlg, "WxEdit8", "2*2");
+    }
     // tabulated with n = 4, then n changed to 3
     void NImpar()
     {
@@ -79,8 +86,9 @@ const Caso kCasos[] = {
     {"Tabular sin alcanzar Hasta", &Foco::NoAlcanza, "WxButton1", "WxEdit4", {4}},
     // box 13 in n mode: n
     {"Tabular con n 0", &Foco::NCero, "WxButton1", "WxEdit8", {13}},
-    // the gap of the n mode shows no box: n all the same
-    {"Tabular con hueco en modo n", &Foco::NConHueco, "WxButton1", "WxEdit8"},
+    // box 17, an n that is not one whole number: n
+    {"Tabular con n no entero", &Foco::NNoEntero, "WxButton1", "WxEdit8", {17}},
+    {"Trapecio con n 2*2", &Foco::NExpresion, "WxButton2", "WxEdit8", {17}},
     // "Error" cells, box 5: the only way back
     {"Tabular con errores", &Foco::ConErrores, "WxButton1", "WxButton6", {5}},
     // box 14 for an n made odd after the table: n

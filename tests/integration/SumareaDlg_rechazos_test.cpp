@@ -94,10 +94,17 @@ TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
         {"n 100001", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "100001"); }, "WxButton1", {12}},
         {"n 0", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "0"); }, "WxButton1", {13}},
         {"n negative", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "-3"); }, "WxButton1", {13}},
-        {"n below 1", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "0.5"); }, "WxButton1", {13}},
-        {"n not a number", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "abc"); }, "WxButton1", {13}},
+        // one whole number or its own box: never read by its first digits
+        {"n 0.5", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "0.5"); }, "WxButton1", {17}},
+        {"n not a number", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "abc"); }, "WxButton1", {17}},
         {"n of blanks is filled", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "  "); }, "WxButton1",
-         {13}},
+         {17}},
+        {"n 2*5, read as 2 before", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "2*5"); }, "WxButton1",
+         {17}},
+        {"n 10.5, a silent gap before", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "10.5"); },
+         "WxButton1", {17}},
+        {"n 1e3", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "1e3"); }, "WxButton1", {17}},
+        {"n 4x", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", "4x"); }, "WxButton1", {17}},
         {"n empty", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "1", ""); }, "WxButton1", {8}},
         {"n mode, Hasta 10^400: not finite", [](PruebaSumarea&, SumareaDlg* d) { ModoN(d, "0", "10^400", "4"); },
          "WxButton1", {16}},
@@ -132,6 +139,11 @@ TEST_F(SumareaRechazos, CadaRechazoDicePorQue)
          },
          "WxButton3", {12}},
         {"trapezoid with n 5", [](PruebaSumarea&, SumareaDlg* d) { TablaYLuegoN(d, "5"); }, "WxButton2", {}},
+        {"trapezoid with n 2*5", [](PruebaSumarea&, SumareaDlg* d) { TablaYLuegoN(d, "2*5"); }, "WxButton2", {17}},
+        {"Simpson 1/3 with n 10.5: not whole before the parity",
+         [](PruebaSumarea&, SumareaDlg* d) { TablaYLuegoN(d, "10.5"); }, "WxButton3", {17}},
+        {"Simpson 3/8 with n of blanks", [](PruebaSumarea&, SumareaDlg* d) { TablaYLuegoN(d, " "); }, "WxButton4",
+         {17}},
     };
     for (const CasoRechazo& c : casos)
     {

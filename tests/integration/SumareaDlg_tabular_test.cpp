@@ -131,7 +131,9 @@ TEST_F(SumareaTabular, TablasYPaneles)
         {"1/x across 0: Error then box 5", "1/x", "-1", "1", "0.5", nullptr, "  4", "0.5",
          {"-1.00000", "-0.50000", "0.00000", "0.50000", "1.00000"},
          {"-1.000000000", "-2.000000000", "Error", "2.000000000", "1.000000000"}, {5}, "000"},
-        {"n mode, n 10.5: a silent gap", "x", "0", "1", nullptr, "10.5", "10.5", "0.0952", {}, {}, {}, "000"},
+        // an n that is not one whole number is refused by name, no longer read by its first digits
+        {"n mode, n 10.5", "x", "0", "1", nullptr, "10.5", "10.5", "", {}, {}, {17}, "000"},
+        {"n mode, n 2*5", "x", "0", "1", nullptr, "2*5", "2*5", "", {}, {}, {17}, "000"},
         // Steps that would run backwards, stand still or pass the size limit: refused once derived.
         {"Incremento 1/0 is not a success", "x", "0", "1", "1/0", nullptr, "  0", "1/0", {}, {}, {16}, "000"},
         {"Hasta below Desde: n negative", "x", "1", "0", "0.25", nullptr, " -4", "0.25", {}, {}, {4}, "000"},
@@ -144,8 +146,10 @@ TEST_F(SumareaTabular, TablasYPaneles)
         // A filled n refused says why, no longer "Inserte el valor de n."
         {"n mode, n 0", "x", "0", "1", nullptr, "0", "0", "", {}, {}, {13}, "000"},
         {"n mode, n above 100000", "x", "0", "1", nullptr, "100001", "100001", "", {}, {}, {12}, "000"},
-        {"n mode, n without digits", "x", "0", "1", nullptr, "abc", "abc", "", {}, {}, {13}, "000"},
-        {"n mode, n with an exponent", "x", "0", "1", nullptr, "1e9", "1e9", "", {}, {}, {12}, "000"},
+        {"n mode, n without digits", "x", "0", "1", nullptr, "abc", "abc", "", {}, {}, {17}, "000"},
+        {"n mode, n with an exponent", "x", "0", "1", nullptr, "1e9", "1e9", "", {}, {}, {17}, "000"},
+        {"n mode, n of blanks", "x", "0", "1", nullptr, "   ", "   ", "", {}, {}, {17}, "000"},
+        {"n mode, n negative", "x", "0", "1", nullptr, "-3", "-3", "", {}, {}, {13}, "000"},
         {"n mode, Hasta below Desde", "x", "1", "0", nullptr, "4", "4", "-0.2500", {}, {}, {4}, "000"},
     };
     for (const CasoTabla& c : casos)
@@ -251,6 +255,66 @@ TEST_F(SumareaTabular, ElMayorNSeTabulaEntero)
     Pulsa(dlg, "WxButton1");
     EXPECT_EQ(Mensajes(), Cajas({11}));   // the row limit's box, no longer the gap's
     EXPECT_EQ(Paneles(dlg), "000");
+}
+
+// A table within the limit is never refused, whatever the quotient of the interval
+// by the step rounds to: n = 100000 takes its 100001 rows on any interval, and the
+// trapezoid rule runs on them. The integrals are the exact trapezoid sums of the
+// same doubles, rounded to 9 decimals (Python's fractions).
+TEST_F(SumareaTabular, NCienMilEnCualquierIntervalo)
+{
+    struct
+    {
+        const char* nota;
+        const char* modo;   // "n", "incremento" or "puntos"
+        const char *hasta, *paso;
+        const char* ultimaX;
+        const char* integral;   // of f(x) = x, nullptr for the table of points
+    } const casos[] = {
+        {"n mode on [0, pi]", "n", "4*atn(1)", "100000", "3.14159", "4.934802201"},
+        {"n mode on [0, 7]", "n", "7", "100000", "7.00000", "24.500000000"},
+        {"n mode on [0, 2 pi]", "n", "8*atn(1)", "100000", "6.28319", "19.739208802"},
+        {"the same table by its increment", "incremento", "7", "7/100000", "7.00000", "24.500000000"},
+        {"the same table of points", "puntos", "7", "7/100000", "7.00000", nullptr},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        Reinicia();
+        const std::string modo = c.modo;
+        if (modo == "puntos")
+            PreparaTabla("0", c.hasta, c.paso);
+        else
+        {
+            if (modo == "n")
+                FuncionConN("x", "0", c.hasta, c.paso);
+            else
+                Funcion("x", "0", c.hasta, c.paso);
+            Pulsa(dlg, "WxButton1");
+        }
+        EXPECT_EQ(Mensajes(), std::vector<wxString>{});
+        wxGrid* g = Rejilla();
+        ASSERT_EQ(g->GetNumberRows(), 100001);
+        EXPECT_EQ(Celda(g, 100000, 0), c.ultimaX);
+        EXPECT_EQ(Texto(dlg, "WxEdit8"), "100000");
+        if (c.integral)
+        {
+            EXPECT_EQ(Paneles(dlg), "110");   // even, not a multiple of 3
+            Pulsa(dlg, "WxButton2");
+            EXPECT_EQ(Mensajes(), std::vector<wxString>{});
+            EXPECT_EQ(Texto(dlg, "WxEdit5"), c.integral);
+        }
+    }
+
+    // one sub-interval more is still refused, each way with its own box
+    Reinicia();
+    FuncionConN("x", "0", "7", "100001");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Mensajes(), Cajas({12}));
+    Reinicia();
+    Funcion("x", "0", "7", "7/100001");
+    Pulsa(dlg, "WxButton1");
+    EXPECT_EQ(Mensajes(), Cajas({11}));
 }
 
 // The row labels hold the table's last, widest number whole: the 25 pixels they

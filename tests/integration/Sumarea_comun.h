@@ -17,7 +17,7 @@ namespace sumarea
 
 // The boxes as the user reads them: the nine the dialog always had, then the
 // refusals of a filled Incremento or n.
-constexpr int kCajas = 16;
+constexpr int kCajas = 17;
 inline wxString Caja(int n)
 {
     switch (n)
@@ -38,6 +38,7 @@ inline wxString Caja(int n)
     case 14: return U("Simpson 1/3 necesita un n par.");
     case 15: return U("Simpson 3/8 necesita un n múltiplo de 3.");
     case 16: return U("Desde, Hasta e Incremento deben ser números finitos.");
+    case 17: return U("n debe ser un número entero, por ejemplo 100.");
     }
     return wxString();
 }
