@@ -379,11 +379,16 @@ caso_rechazos() {
   clic $TABULAR
   una_caja_sola "n no puede ser mayor que 100000."
   clic $MODIFICAR
-  for v in 0 abc; do
+  paso "n 0"
+  clic $N; teclas ctrl+a; escribe 0
+  clic $TABULAR
+  una_caja_sola "n debe ser un número mayor o igual que 1."
+  clic $MODIFICAR
+  for v in abc 2*5 10.5; do
     paso "n $v"
     clic $N; teclas ctrl+a; escribe "$v"
     clic $TABULAR
-    una_caja_sola "n debe ser un número mayor o igual que 1."
+    una_caja_sola "n debe ser un número entero, por ejemplo 100."
     clic $MODIFICAR
   done
   paso "the rules with an n they cannot use"
