@@ -34,10 +34,10 @@ static const char* const* CardipolDlg_WxStaticBitmap2_XPM = Credito_xpm;
 
 namespace
 {
-// Tabulation: x with 4 decimals, P(x) with 7, a not-a-number value leaves its
-// cell empty.
 // The sample the point table's columns are sized for, then emptied.
 const int kDecimalesMuestra = 15;
+// Tabulation: x with 4 decimals, P(x) with 7, a not-a-number value leaves its
+// cell empty.
 const OpcionesTabla kOpcionesTabla = {4, 7, false};
 // The tabulation grid as the dialog opens with it.
 const wxRect kRectTabla(593, 64, 225, 380);

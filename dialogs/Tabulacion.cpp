@@ -65,8 +65,7 @@ std::optional<PeticionTabla> PeticionTabla::Aceptada(double desde, double hasta,
 {
     if (RevisaIncremento(desde, hasta, incremento, tolerancia, maxFilas) != MotivoIncremento::Aceptable)
         return std::nullopt;
-    return PeticionTabla(desde, hasta, incremento, tolerancia,
-                         FilasDeTabla(desde, hasta, incremento, tolerancia, maxFilas));
+    return PeticionTabla(desde, hasta, incremento, FilasDeTabla(desde, hasta, incremento, tolerancia, maxFilas));
 }
 
 void PreparaTabla(wxGrid* grid)

@@ -66,16 +66,15 @@ public:
     double Desde() const { return desde; }
     double Hasta() const { return hasta; }
     double Incremento() const { return incremento; }
-    double Tolerancia() const { return tolerancia; }
     // The rows the table takes (FilasDeTabla), within the caller's limit.
     int Filas() const { return filas; }
 
 private:
-    PeticionTabla(double desde, double hasta, double incremento, double tolerancia, int filas)
-        : desde(desde), hasta(hasta), incremento(incremento), tolerancia(tolerancia), filas(filas)
+    PeticionTabla(double desde, double hasta, double incremento, int filas)
+        : desde(desde), hasta(hasta), incremento(incremento), filas(filas)
     {
     }
-    double desde, hasta, incremento, tolerancia;
+    double desde, hasta, incremento;
     int filas;
 };
 
@@ -83,7 +82,7 @@ private:
 // of those rows black and titles the columns "x" and "f(x)".
 void PreparaTabla(wxGrid* grid);
 
-// PreparaTabla, then one row per value while x <= Hasta + the request's tolerance.
+// PreparaTabla, then the request's rows, one per value.
 // The caller empties the grid (ClearGrid) where its handler says.
 ResultadoTabla TabularFuncion(wxGrid* grid, const PeticionTabla& peticion,
                               const std::function<double(double)>& f, const OpcionesTabla& op);

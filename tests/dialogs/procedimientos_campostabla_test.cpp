@@ -131,7 +131,6 @@ TEST_F(CamposDeTabla, PeticionConLosValoresLeidos)
     EXPECT_EQ(p->Desde(), 0.25);
     EXPECT_EQ(p->Hasta(), 8.0);
     EXPECT_EQ(p->Incremento(), 0.125);
-    EXPECT_EQ(p->Tolerancia(), kToleranciaTabla);
     EXPECT_EQ(p->Filas(), 63);   // 0.25, 0.375, ..., 8: each sum exact
 }
 
