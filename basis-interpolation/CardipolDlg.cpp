@@ -408,7 +408,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 
     if (!VerificaPuntos(ev))
         return;
-    const std::vector<double> P = ConstruyePolinomio(ev);
+    const PuntosInterpolacion puntos = ConstruyePolinomio(ev);
 
     if (!AvisaCampos(ev, {{WxEdit2, WxMessageDialog5}}, WxMessageDialog4).Validos())
         return;
@@ -418,7 +418,7 @@ void CardipolDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
     WxButton6->Enable(true);
     WxButton5->Enable(false);
     const double x = ValorExpresion(ev, PrimeraLinea(WxEdit2));
-    MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), 10));
+    MuestraTexto(WxEdit3, FormatoNumero(ValorCardinal(puntos.x, puntos.y, x), 10));
 }
 
 void CardipolDlg::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
@@ -560,7 +560,8 @@ void CardipolDlg::CalculaPolinomio()
     }
 
     WxChoice2->Enable(true);
-    const std::vector<double> P = ConstruyePolinomio(ev);
+    const PuntosInterpolacion puntos = ConstruyePolinomio(ev);
+    const std::vector<double> P = CoeficientesCardinales(puntos.x, puntos.y);
     const int n = static_cast<int>(P.size()) - 1;
     TextoPolinomio(WxEdit1, P, n, DecimalesElegidos(WxChoice2, 1));
 
@@ -580,17 +581,16 @@ bool CardipolDlg::VerificaPuntos(Evaluar& ev)
     return CeldasValidas(ev, {WxGrid1, 0, WxGrid1->GetNumberRows(), {0, 1}, true}, &lista, WxMessageDialog4);
 }
 
-std::vector<double> CardipolDlg::ConstruyePolinomio(Evaluar& ev)
+PuntosInterpolacion CardipolDlg::ConstruyePolinomio(Evaluar& ev)
 {
     const int N = WxGrid1->GetNumberRows();
-    std::vector<double> X(N);
-    std::vector<double> Y(N);
+    PuntosInterpolacion puntos{std::vector<double>(N), std::vector<double>(N)};
     for (int i = 0; i < N; ++i)
     {
-        X[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 0));
-        Y[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 1));
+        puntos.x[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 0));
+        puntos.y[i] = ValorExpresion(ev, TextoCelda(WxGrid1, i, 1));
     }
-    return CoeficientesCardinales(X, Y);
+    return puntos;
 }
 
 // --- the tabulation block -----------------------------------------------------------
@@ -609,7 +609,7 @@ void CardipolDlg::OcultaTabulacion()
 
 void CardipolDlg::TabulaPolinomio(Evaluar& ev)
 {
-    const std::vector<double> P = ConstruyePolinomio(ev);
+    const PuntosInterpolacion puntos = ConstruyePolinomio(ev);
 
     // An increment that never passes Hasta, or a table too long to write, is
     // refused with its reason before anything is written: the grid stays cleared.
@@ -619,5 +619,6 @@ void CardipolDlg::TabulaPolinomio(Evaluar& ev)
     const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos);
     if (!peticion)
         return;
-    TabularFuncion(WxGrid2, *peticion, [&P](double x) { return ValorPolinomio(P, x); }, kOpcionesTabla);
+    TabularFuncion(WxGrid2, *peticion, [&puntos](double x) { return ValorCardinal(puntos.x, puntos.y, x); },
+                   kOpcionesTabla);
 }

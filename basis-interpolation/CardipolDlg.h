@@ -8,6 +8,7 @@
 
 #include "CajaMensaje.h"
 #include "Foco.h"
+#include "Polinomio.h"
 
 class wxButton;
 class wxChoice;
@@ -130,8 +131,9 @@ private:
 
     void CreateGUIControls();
 
-    // The coefficients of the polynomial through the current point cells.
-    std::vector<double> ConstruyePolinomio(Evaluar& ev);
+    // The polynomial through the current point cells, as its points: the text
+    // expands it, the values take its cardinal form.
+    PuntosInterpolacion ConstruyePolinomio(Evaluar& ev);
     // Tests every point cell, listing the bad ones; false (after the box) on a fault.
     bool VerificaPuntos(Evaluar& ev);
     // "Calcular" and the decimal choice share every step.

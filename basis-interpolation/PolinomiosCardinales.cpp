@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 std::vector<double> CoeficientesCardinales(const std::vector<double>& X,
                                            const std::vector<double>& Y)
@@ -33,4 +34,21 @@ std::vector<double> CoeficientesCardinales(const std::vector<double>& X,
             P[c] = P[c] + (L[c] * Y[i]) / den;
     }
     return P;
+}
+
+double ValorCardinal(const std::vector<double>& X, const std::vector<double>& Y, double t)
+{
+    const std::size_t N = std::min(X.size(), Y.size());
+    if (HayAbscisaRepetida(X, N))
+        return std::numeric_limits<double>::quiet_NaN();
+    double v = 0.0;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        double l = 1.0;
+        for (std::size_t j = 0; j < N; ++j)
+            if (j != i)
+                l = l * ((t - X[j]) / (X[i] - X[j]));
+        v = v + Y[i] * l;
+    }
+    return v;
 }

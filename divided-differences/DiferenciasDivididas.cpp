@@ -1,6 +1,8 @@
 #include "DiferenciasDivididas.h"
 
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 #include "Lecturas.h"
 
@@ -45,6 +47,36 @@ std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::
             P[s] = P[s] + q[s] * c[k];
     }
     return P;
+}
+
+// --- the Newton form ---------------------------------------------------------------
+
+FormaNewton FormaDeNewton(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const std::vector<std::vector<double>> D = TablaDiferencias(x, y);
+    FormaNewton forma;
+    if (D.empty())
+        return forma;
+    const std::size_t n = D.size() - 1;
+    forma.nodos.assign(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
+    forma.coeficientes = D[0];
+    if (HayAbscisaRepetida(x, D.size()))
+        forma.coeficientes.assign(n + 1, std::numeric_limits<double>::quiet_NaN());
+    return forma;
+}
+
+double FormaNewton::Valor(double t) const
+{
+    if (coeficientes.empty())
+        return 0.0;
+    std::size_t k = coeficientes.size() - 1;
+    double v = coeficientes[k];
+    while (k > 0)
+    {
+        --k;
+        v = v * (t - nodos[k]) + coeficientes[k];
+    }
+    return v;
 }
 
 // --- the fit table --------------------------------------------------------------------

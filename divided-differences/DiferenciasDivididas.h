@@ -2,7 +2,8 @@
 #define DIFERENCIAS_DIVIDIDAS_H
 
 // Interpolation by divided differences: the table, the polynomial through a run
-// of points expanded into powers of x, its value, and the test of the fit table.
+// of points expanded into powers of x and in Newton form for its values, and the
+// test of the fit table.
 // Plain C++: the dialog reads and writes its controls, this unit only computes.
 
 #include <string>
@@ -22,6 +23,24 @@ std::vector<std::vector<double>> TablaDiferencias(const std::vector<double>& x,
 // order the program has always used (so 1 + x^2 keeps an exact 0 for x).
 std::vector<double> PolinomioExpandido(const std::vector<double>& x, const std::vector<double>& y);
 
+// The same polynomial in Newton form, c[0] + c[1](t - x[0]) + ... + c[n](t - x[0])..(t - x[n-1])
+// with c[j] = D[0][j], for its values: nested multiplication keeps the digits that
+// the expanded powers lose to cancellation far from 0 (x near 2000, say).
+struct FormaNewton
+{
+    std::vector<double> nodos;         // x[0 .. n-1]
+    std::vector<double> coeficientes;  // c[0 .. n]
+
+    // ((c[n] (t - x[n-1]) + c[n-1]) (t - x[n-2]) + ...) (t - x[0]) + c[0]; 0 with no
+    // points. At x[0] it is y[0] exactly, at the other points y to rounding.
+    double Valor(double t) const;
+};
+
+// The Newton form through the points (x[k], y[k]). A repeated x (HayAbscisaRepetida)
+// gives coefficients that are all NaN, so that the value is not a number at every
+// t, as the expanded sum made it nearly everywhere; the differences alone would
+// give infinities of either sign.
+FormaNewton FormaDeNewton(const std::vector<double>& x, const std::vector<double>& y);
 
 // What the fit table says about a build through consecutive points.
 struct RevisionIndices

@@ -462,12 +462,12 @@ void PolidifDlg::WxButton9Click0(wxCommandEvent& WXUNUSED(event))
 void PolidifDlg::WxButton11Click0(wxCommandEvent& WXUNUSED(event))
 {
     Evaluar ev;
-    const std::optional<std::vector<double>> ajuste = PolinomioAjuste(ev, false);
+    const std::optional<PuntosInterpolacion> ajuste = PolinomioAjuste(ev, false);
     if (!ajuste)
         return;
 
     WxGrid4->ClearGrid();
-    TabulaPolinomio(ev, *ajuste);
+    TabulaPolinomio(ev, FormaDeNewton(ajuste->x, ajuste->y));
     // A table of any length shows its labels and both columns side by side; an
     // emptied or shorter one gives its room back.
     AjustaGrid(WxGrid4);
@@ -508,10 +508,10 @@ void PolidifDlg::WxEdit2Updated(wxCommandEvent& WXUNUSED(event))
 void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 {
     Evaluar ev;
-    const std::optional<std::vector<double>> ajuste = PolinomioAjuste(ev, false);
+    const std::optional<PuntosInterpolacion> ajuste = PolinomioAjuste(ev, false);
     if (!ajuste)
         return;
-    const std::vector<double>& P = *ajuste;
+    const FormaNewton forma = FormaDeNewton(ajuste->x, ajuste->y);
 
     Evaluar evX;
     if (!AvisaCampos(evX, {{WxEdit2, WxMessageDialog8}}, WxMessageDialog11).Validos())
@@ -522,7 +522,7 @@ void PolidifDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
     WxButton7->Enable(false);
     WxEdit2->Enable(false);
     const double x = ValorExpresion(evX, PrimeraLinea(WxEdit2));
-    MuestraTexto(WxEdit3, FormatoNumero(ValorPolinomio(P, x), kDecimalesTabla));
+    MuestraTexto(WxEdit3, FormatoNumero(forma.Valor(x), kDecimalesTabla));
 }
 
 // The x grid (only the first grid entry of the table runs, for every grid).
@@ -767,18 +767,17 @@ void PolidifDlg::EstadosPolinomio(bool desdePolinomio)
     WxButton6->Enable(false);
 }
 
-std::vector<double> PolidifDlg::ConstruyePolinomio(Evaluar& ev, int primero, int filas)
+PuntosInterpolacion PolidifDlg::ConstruyePolinomio(Evaluar& ev, int primero, int filas)
 {
-    std::vector<double> x(filas);
-    std::vector<double> y(filas);
+    PuntosInterpolacion puntos{std::vector<double>(filas), std::vector<double>(filas)};
     for (int k = 0; k < filas; ++k)
-        x[k] = ValorExpresion(ev, TextoCelda(WxGrid3, primero - 1 + k, 0));
+        puntos.x[k] = ValorExpresion(ev, TextoCelda(WxGrid3, primero - 1 + k, 0));
     for (int k = 0; k < filas; ++k)
-        y[k] = ValorExpresion(ev, TextoCelda(WxGrid1, primero - 1 + k, 0));
-    return PolinomioExpandido(x, y);
+        puntos.y[k] = ValorExpresion(ev, TextoCelda(WxGrid1, primero - 1 + k, 0));
+    return puntos;
 }
 
-std::optional<std::vector<double>> PolidifDlg::PolinomioAjuste(Evaluar& ev, bool desdePolinomio)
+std::optional<PuntosInterpolacion> PolidifDlg::PolinomioAjuste(Evaluar& ev, bool desdePolinomio)
 {
     int primero = 0;
     int filas = 0;
@@ -791,15 +790,16 @@ std::optional<std::vector<double>> PolidifDlg::PolinomioAjuste(Evaluar& ev, bool
 void PolidifDlg::MuestraPolinomio()
 {
     Evaluar ev;
-    const std::optional<std::vector<double>> P = PolinomioAjuste(ev, true);
-    if (!P)
+    const std::optional<PuntosInterpolacion> ajuste = PolinomioAjuste(ev, true);
+    if (!ajuste)
         return;
+    const std::vector<double> P = PolinomioExpandido(ajuste->x, ajuste->y);
     const int decimales = DecimalesElegidos(WxChoice3, 2);
-    TextoPolinomio(WxEdit1, *P, static_cast<int>(P->size()) - 1, decimales);
+    TextoPolinomio(WxEdit1, P, static_cast<int>(P.size()) - 1, decimales);
     WxButton10->Enable(true);
 }
 
-void PolidifDlg::TabulaPolinomio(Evaluar& ev, const std::vector<double>& P)
+void PolidifDlg::TabulaPolinomio(Evaluar& ev, const FormaNewton& forma)
 {
     const CamposTabla campos{{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6},
                              {WxEdit6, WxMessageDialog5}, WxMessageDialog11,
@@ -811,7 +811,7 @@ void PolidifDlg::TabulaPolinomio(Evaluar& ev, const std::vector<double>& P)
     opciones.decimalesX = kDecimalesX;
     opciones.decimalesValor = kDecimalesTabla;
     opciones.marcaNoFinitos = false;
-    TabularFuncion(WxGrid4, *peticion, [&P](double x) { return ValorPolinomio(P, x); }, opciones);
+    TabularFuncion(WxGrid4, *peticion, [&forma](double x) { return forma.Valor(x); }, opciones);
 }
 
 void PolidifDlg::CierraPolinomio()

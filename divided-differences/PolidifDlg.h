@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "CajaMensaje.h"
+#include "DiferenciasDivididas.h"
 #include "Distribucion.h"
 #include "Foco.h"
 
@@ -170,11 +171,12 @@ private:
     bool VerificaCeldasAjuste(Evaluar& ev, int primero, int filas);
     // The control states once a build may run (desdePolinomio: "Polinomio" or the decimals).
     void EstadosPolinomio(bool desdePolinomio);
-    // P[0..filas-1] of the polynomial through the run.
-    std::vector<double> ConstruyePolinomio(Evaluar& ev, int primero, int filas);
+    // The polynomial through the run, as its points: the text expands it, the
+    // values take its Newton form.
+    PuntosInterpolacion ConstruyePolinomio(Evaluar& ev, int primero, int filas);
     // The steps before every use of the polynomial: the run, its cells, the control
     // states; the polynomial, or nothing when refused (its boxes shown).
-    std::optional<std::vector<double>> PolinomioAjuste(Evaluar& ev, bool desdePolinomio);
+    std::optional<PuntosInterpolacion> PolinomioAjuste(Evaluar& ev, bool desdePolinomio);
     // "Polinomio" and the decimal choice share every step.
     void MuestraPolinomio();
     // What "Nuevo Polinomio" and "Nuevos Datos" share: no polynomial, no
@@ -182,7 +184,7 @@ private:
     void CierraPolinomio();
     // The table after "Tabular" has checked the polynomial: Desde, Hasta and
     // Incremento checked, then the rows (the grid is already empty).
-    void TabulaPolinomio(Evaluar& ev, const std::vector<double>& P);
+    void TabulaPolinomio(Evaluar& ev, const FormaNewton& forma);
     // The layout after the point grids changed (the given ones fitted to their
     // texts), the x grid's rows where the y grid's are.
     void AjustaPuntos(std::initializer_list<wxGrid*> medidos);

@@ -1,21 +1,31 @@
 #ifndef POLINOMIO_H
 #define POLINOMIO_H
 
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
-// P[0] + pow(x, 1) P[1] + ... + pow(x, n) P[n], the terms summed from the
-// constant up (not Horner), so the last digits match what the interpolation
-// programs show. The sum starts from 0.0, so a constant -0.0 reads 0.0.
-inline double ValorPolinomio(const std::vector<double>& P, double x)
+// The points a polynomial interpolates, x[k] with y[k]: what the interpolation
+// programs read from their cells, so that each way of using the polynomial (its
+// expanded text, its values) starts from the same numbers.
+struct PuntosInterpolacion
 {
-    if (P.empty())
-        return 0.0;
-    double v = 0.0 + P[0];
-    for (std::size_t k = 1; k < P.size(); ++k)
-        v = v + std::pow(x, static_cast<double>(k)) * P[k];
-    return v;
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// Whether two of the first n abscissas are equal. Through such points no
+// polynomial of their degree passes (two ordinates for one x) or none is fixed
+// by them (the same point twice): the interpolation programs' values are then
+// not a number, at every x.
+inline bool HayAbscisaRepetida(const std::vector<double>& x, std::size_t n)
+{
+    if (n > x.size())
+        n = x.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (x[i] == x[j])
+                return true;
+    return false;
 }
 
 // q times (x - r) in place; the power past the last entry is dropped. Each new

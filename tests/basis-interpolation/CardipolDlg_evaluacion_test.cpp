@@ -1,6 +1,9 @@
+#include <iterator>
+
 #include <wx/textctrl.h>
 
 #include "CardipolPrueba.h"
+#include "Censo.h"
 
 namespace
 {
@@ -147,6 +150,26 @@ TEST_F(Evaluacion, AbscisasIguales)
     EsperaCajas({});
     const wxString valor = Texto(dlg, "WxEdit3");
     EXPECT_NE(valor.Find("nan"), wxNOT_FOUND) << valor;
+}
+
+// The census table, near 2000: every one of the ten decimals is the exact
+// value's, at the table's points and between them.
+TEST_F(Evaluacion, CensoAlDecimalMostrado)
+{
+    Calcula({std::begin(prueba::kCenso), std::end(prueba::kCenso)});
+    const wxString texto = Texto(dlg, "WxEdit1");
+    ASSERT_FALSE(texto.empty());
+    for (const prueba::ValorCenso& v : prueba::kValoresCenso)
+    {
+        const wxString x = wxString(v.x).BeforeFirst('.');
+        SCOPED_TRACE(x);
+        Escribe(dlg, "WxEdit2", x);
+        Pulsa(dlg, "WxButton5");
+        EsperaCajas({});
+        EXPECT_EQ(Texto(dlg, "WxEdit3"), wxString(v.diez));
+        EXPECT_EQ(Texto(dlg, "WxEdit1"), texto);
+        Pulsa(dlg, "WxButton6");
+    }
 }
 
 } // namespace

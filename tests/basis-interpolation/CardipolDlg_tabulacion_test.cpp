@@ -1,6 +1,9 @@
+#include <iterator>
+
 #include <wx/grid.h>
 
 #include "CardipolPrueba.h"
+#include "Censo.h"
 
 namespace
 {
@@ -78,8 +81,10 @@ const CasoTabla kTablas[] = {
     // the parameters are expressions
     {"expresiones", kRecta, "-(1/2)", "sqr(0.25)", "2^-1",
      {{"-0.5000", "-1.5000000", ROJO}, {"0.0000", "-1.0000000", ROJO}, {"0.5000", "-0.5000000", ROJO}}},
-    // an overflow of pow is written as the library writes an infinity, coloured by its sign
-    {"infinito", {{"0", "0"}, {"1", "1"}, {"2", "4"}}, "10^200", "0", "10^200", {{nullptr, "inf", NEGRO}}},
+    // a value beyond the largest double is written as the library writes an
+    // infinity, coloured by its sign: the line 2x, then -2x, at 10^308
+    {"infinito", {{"0", "0"}, {"1", "2"}}, "10^308", "0", "10^308", {{nullptr, "inf", NEGRO}}},
+    {"menos infinito", {{"0", "0"}, {"1", "-2"}}, "10^308", "0", "10^308", {{nullptr, "-inf", ROJO}}},
 };
 
 TEST_F(Tabular, Tablas)
@@ -279,6 +284,23 @@ TEST_F(Tabular, AbscisasIguales)
     EXPECT_TRUE(Celda(Tabla(), 0, 1).empty());
     EXPECT_EQ(Celda(Tabla(), 1, 0), wxString("1.0000"));
     EXPECT_TRUE(Celda(Tabla(), 1, 1).empty());
+}
+
+// The census table from 1900 to 1990 by 5: every shown digit is the exact
+// value's, at the points and between them; more than 14 values grow the grid.
+TEST_F(Tabular, TablaDelCenso)
+{
+    Calcula({std::begin(prueba::kCenso), std::end(prueba::kCenso)});
+    Tabula("1900", "1990", "5");
+    EsperaCajas({});
+    ASSERT_EQ(Tabla()->GetNumberRows(), 19);
+    for (int f = 0; f < 19; ++f)
+    {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(Celda(Tabla(), f, 0), wxString(prueba::kValoresCenso[f].x));
+        EXPECT_EQ(Celda(Tabla(), f, 1), wxString(prueba::kValoresCenso[f].siete));
+        EXPECT_EQ(ColorCelda(Tabla(), f, 1), NEGRO);
+    }
 }
 
 } // namespace

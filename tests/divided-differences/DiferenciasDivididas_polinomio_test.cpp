@@ -50,7 +50,12 @@ TEST(DiferenciasDivididasPolinomio, CoeficientesComoUnAjusteIndependiente)
         }
         // and the polynomial goes through every point
         for (std::size_t i = 0; i < caso.x.size(); ++i)
-            EXPECT_NEAR(ValorPolinomio(P, caso.x[i]), caso.y[i], 1e-8) << "point " << i;
+        {
+            double v = 0;
+            for (std::size_t s = P.size(); s-- > 0;)
+                v = v * caso.x[i] + P[s];
+            EXPECT_NEAR(v, caso.y[i], 1e-8) << "point " << i;
+        }
     }
 }
 

@@ -1,3 +1,6 @@
+#include <iterator>
+
+#include "Censo.h"
 #include "PolidifPrueba.h"
 
 // 1 + x^2 at the x typed as an expression.
@@ -98,4 +101,57 @@ TEST_F(PruebaPolidif, EvaluarConOtroTramo)
     EXPECT_EQ(Texto(dlg, "WxEdit3"), wxT("-1.0000000"));
     EXPECT_EQ(Texto(dlg, "WxEdit1"), wxT("1.0000*x^2+1.0000"));
     EXPECT_TRUE(Mensajes().empty());
+}
+
+// The census table, near 2000: every shown digit is the exact value's, at the
+// table's points and between them, through the whole table and through a run
+// inside it; the polynomial text stays as "Polinomio" wrote it.
+TEST_F(PruebaPolidif, CensoAlDecimalMostrado)
+{
+    struct
+    {
+        std::vector<const char*> ajuste;
+        const char* x;
+        const char* valor;  // from tests/comun/valores_interpolacion.py
+    } const casos[] = {
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1955", "164.8126968"},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1945", "139.2692490"},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1900", "76.0000000"},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1990", "249.6000000"},
+        // points 3 to 6: inside the run and past it
+        {{"3", "4", "5", "6"}, "1935", "127.1312500"},
+        {{"3", "4", "5", "6"}, "1990", "693.7000000"},
+    };
+    Polinomio({std::begin(prueba::kCenso), std::end(prueba::kCenso)},
+              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    const wxString texto = Texto(dlg, "WxEdit1");
+    ASSERT_FALSE(texto.empty());
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.x);
+        Ajuste(c.ajuste);
+        Escribe(dlg, "WxEdit2", U(c.x));
+        Pulsa(dlg, "WxButton7");
+        EXPECT_EQ(Texto(dlg, "WxEdit3"), U(c.valor));
+        EXPECT_EQ(Texto(dlg, "WxEdit1"), texto);
+        EXPECT_TRUE(Mensajes().empty());
+        Pulsa(dlg, "WxButton8");  // "Otro Valor"
+    }
+}
+
+// Two points with the same x: no message, and a value that is not a number,
+// written as the formatted output writes it, at the repeated x as elsewhere.
+TEST_F(PruebaPolidif, XRepetida)
+{
+    Polinomio({{"1", "1"}, {"1", "2"}}, {"1", "2"});
+    for (const char* x : {"0", "1", "2"})
+    {
+        SCOPED_TRACE(x);
+        Escribe(dlg, "WxEdit2", U(x));
+        Pulsa(dlg, "WxButton7");
+        const wxString valor = Texto(dlg, "WxEdit3");
+        EXPECT_NE(valor.Find(wxT("nan")), wxNOT_FOUND) << valor;
+        EXPECT_TRUE(Mensajes().empty());
+        Pulsa(dlg, "WxButton8");
+    }
 }

@@ -1,3 +1,6 @@
+#include <iterator>
+
+#include "Censo.h"
 #include "PolidifPrueba.h"
 
 namespace
@@ -177,4 +180,42 @@ TEST_F(PruebaPolidif, TabularConOtroTramo)
     EXPECT_TRUE(Habilitado(dlg, "WxEdit2"));
     EXPECT_EQ(Texto(dlg, "WxEdit3"), wxT("5.0000000"));
     EXPECT_TRUE(Mensajes().empty());
+}
+
+// The census table from 1900 to 1990 by 5: every shown digit is the exact
+// value's, at the points and between them; more than 14 values grow the grid.
+TEST_F(PruebaPolidif, TablaDelCenso)
+{
+    Polinomio({std::begin(prueba::kCenso), std::end(prueba::kCenso)},
+              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    Pulsa(dlg, "WxButton10");
+    Escribe(dlg, "WxEdit4", wxT("1900"));
+    Escribe(dlg, "WxEdit5", wxT("1990"));
+    Escribe(dlg, "WxEdit6", wxT("5"));
+    Pulsa(dlg, "WxButton11");
+    EXPECT_TRUE(Mensajes().empty());
+    wxGrid* g = GridTabla();
+    ASSERT_EQ(g->GetNumberRows(), 19);
+    for (int f = 0; f < 19; ++f)
+    {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(Celda(g, f, 0), U(prueba::kValoresCenso[f].x));
+        EXPECT_EQ(Celda(g, f, 1), U(prueba::kValoresCenso[f].siete));
+        EXPECT_EQ(ColorCelda(g, f, 1), kNegro);
+    }
+}
+
+// Two points with the same x: no message; a not-a-number value leaves its cell
+// empty, at the repeated x as elsewhere.
+TEST_F(PruebaPolidif, TablaConXRepetida)
+{
+    Polinomio({{"1", "1"}, {"1", "2"}}, {"1", "2"});
+    Pulsa(dlg, "WxButton10");
+    Escribe(dlg, "WxEdit4", wxT("0"));
+    Escribe(dlg, "WxEdit5", wxT("2"));
+    Escribe(dlg, "WxEdit6", wxT("1"));
+    Pulsa(dlg, "WxButton11");
+    EXPECT_TRUE(Mensajes().empty());
+    EXPECT_EQ(Columna(GridTabla(), 0)[2], wxT("2.0000"));
+    EXPECT_EQ(Columna(GridTabla(), 1), std::vector<wxString>(14));
 }
