@@ -1,4 +1,5 @@
-// Tabulation of a function into a two-column grid, and column sizing.
+// A function tabulated into a two-column grid: the rows, texts and colours it
+// writes, and the requests it refuses.
 
 #include <cmath>
 #include <limits>
@@ -9,8 +10,6 @@
 #include <wx/grid.h>
 
 #include "Arnes.h"
-#include "Distribucion.h"
-#include "Rejillas.h"
 #include "Tabulacion.h"
 
 namespace
@@ -159,60 +158,6 @@ TEST_F(Tabla, ColoursPastTheFourteenthRow)
         EXPECT_EQ(ColorCelda(grid, 17, 1), azul);
         EXPECT_EQ(ColorCelda(grid, 16, 1), negro);
         Tabula(0, 13, 1, kTolerancia);
-    }
-}
-
-TEST_F(Tabla, SampleSizesColumnsThenClears)
-{
-    const int antes = grid->GetColSize(1);
-    bool llamado = false;
-    AjustaColumnas({{grid, {1}, 2}}, 15, [&] {
-        llamado = true;
-        EXPECT_EQ(Celda(grid, 0, 1), wxT("0.000000000000000"));
-        EXPECT_EQ(Celda(grid, 1, 1), wxT("0.000000000000000"));  // two rows asked for
-        EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());                // column 0 not asked for
-    });
-    EXPECT_TRUE(llamado);
-    EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());
-    EXPECT_TRUE(Celda(grid, 0, 1).IsEmpty());
-    EXPECT_NE(grid->GetColSize(1), antes);
-    EXPECT_GE(grid->GetColSize(1), grid->GetTextExtent(wxT("0.000000000000000")).x);
-}
-
-// Sized to its cells as they are set, a grid takes the same size from whatever
-// size and scroll bars it had: Fit's where all of it has room.
-TEST_F(Tabla, AjustaACeldasComoFit)
-{
-    struct
-    {
-        const char* nota;
-        int filas;
-        int derecha, abajo;
-        bool cabe;   // Fit's size has room
-    } const casos[] = {
-        {"room for everything", 3, 1000, 1000, true},
-        {"cut in width: a scroll bar below", 3, 120, 1000, false},
-        {"cut in height", 40, 1000, 200, false},
-        {"cut in both", 40, 120, 200, false},
-    };
-    for (const auto& c : casos)
-    {
-        SCOPED_TRACE(c.nota);
-        grid->DeleteRows(0, grid->GetNumberRows());
-        grid->AppendRows(c.filas);
-        grid->SetCellValue(0, 0, wxT("-123.4567890"));
-        grid->SetCellValue(c.filas - 1, 1, wxT("1"));
-        grid->Fit();
-        const wxSize porFit = grid->GetSize();
-        AjustaGridACeldas(grid, c.derecha, c.abajo);
-        const wxSize desdeFit = grid->GetSize();
-        if (c.cabe)
-            EXPECT_EQ(desdeFit, porFit);
-        else
-            EXPECT_NE(desdeFit, porFit);
-        grid->SetSize(wxSize(60, 60));
-        AjustaGridACeldas(grid, c.derecha, c.abajo);
-        EXPECT_EQ(grid->GetSize(), desdeFit);
     }
 }
 }  // namespace

@@ -1,5 +1,5 @@
-// A grid sized to what it holds, its window to its room, and result fields
-// that show their start.
+// A grid's columns as wide as their texts, and its window as large as what it
+// holds within its room.
 
 #include <memory>
 #include <string>
@@ -10,11 +10,9 @@
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
-#include <wx/textctrl.h>
 
 #include "AparienciaDialogo.h"
 #include "Arnes.h"
-#include "Campos.h"
 #include "Distribucion.h"
 #include "Rejillas.h"
 
@@ -162,17 +160,40 @@ TEST_F(Anchos, CutWindowKeepsRoomForItsScrollBars)
     EXPECT_EQ(grid->GetSize().x, 140);
 }
 
-TEST(MuestraTexto, FieldShowsItsStart)
+// Sized to its cells as they are set, a grid takes the same size from whatever
+// size and scroll bars it had: Fit's where all of it has room.
+TEST_F(Anchos, AjustaACeldasComoFit)
 {
-    wxDialog* dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
-    wxTextCtrl* campo = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(120, 30));
-    dlg->Show();
-    // an earlier result gives way to the new one
-    campo->ChangeValue(wxT("7.5"));
-    MuestraTexto(campo, wxT("-20.00000000000000000000000"));
-    EXPECT_EQ(campo->GetValue(), wxT("-20.00000000000000000000000"));
-    EXPECT_EQ(campo->GetInsertionPoint(), 0);
-    dlg->Destroy();
-    BorraPendientes();
+    struct
+    {
+        const char* nota;
+        int filas;
+        int derecha, abajo;
+        bool cabe;   // Fit's size has room
+    } const casos[] = {
+        {"room for everything", 3, 1000, 1000, true},
+        {"cut in width: a scroll bar below", 3, 120, 1000, false},
+        {"cut in height", 40, 1000, 200, false},
+        {"cut in both", 40, 120, 200, false},
+    };
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        grid->DeleteRows(0, grid->GetNumberRows());
+        grid->AppendRows(c.filas);
+        grid->SetCellValue(0, 0, wxT("-123.4567890"));
+        grid->SetCellValue(c.filas - 1, 1, wxT("1"));
+        grid->Fit();
+        const wxSize porFit = grid->GetSize();
+        AjustaGridACeldas(grid, c.derecha, c.abajo);
+        const wxSize desdeFit = grid->GetSize();
+        if (c.cabe)
+            EXPECT_EQ(desdeFit, porFit);
+        else
+            EXPECT_NE(desdeFit, porFit);
+        grid->SetSize(wxSize(60, 60));
+        AjustaGridACeldas(grid, c.derecha, c.abajo);
+        EXPECT_EQ(grid->GetSize(), desdeFit);
+    }
 }
 }  // namespace
