@@ -152,11 +152,13 @@ TEST_F(Anchos, TitlesWholeAndColumnsBackToTheirOpeningWidth)
 TEST_F(Anchos, CutWindowKeepsRoomForItsScrollBars)
 {
     grid->AppendRows(100);
-    AjustaGrid(grid, 2000, 300);
+    AjustaColumnasATextos(grid);
+    AjustaGridACeldas(grid, 2000, 300);
     const int barra = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
     EXPECT_EQ(grid->GetSize().y, 290);
     EXPECT_EQ(grid->GetSize().x, Contenido() + barra + grid->GetWindowBorderSize().x);
-    AjustaGrid(grid, 150, 300);
+    AjustaColumnasATextos(grid);
+    AjustaGridACeldas(grid, 150, 300);
     EXPECT_EQ(grid->GetSize().x, 140);
 }
 
