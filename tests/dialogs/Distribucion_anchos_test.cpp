@@ -163,21 +163,32 @@ TEST_F(Anchos, CutWindowKeepsRoomForItsScrollBars)
 }
 
 // Sized to its cells as they are set, a grid takes the same size from whatever
-// size and scroll bars it had: Fit's where all of it has room.
+// size and scroll bars it had: Fit's where all of it has room; cut, the room
+// itself in the way it is cut and, across, Fit's and the scroll bar the cut
+// brings.
 TEST_F(Anchos, AjustaACeldasComoFit)
 {
+    enum Lado
+    {
+        kFit,         // Fit's
+        kSala,        // the room, from the grid's corner to derecha or abajo
+        kFitYBarra,   // Fit's and the bar of the cut the other way
+    };
     struct
     {
         const char* nota;
         int filas;
         int derecha, abajo;
-        bool cabe;   // Fit's size has room
+        Lado ancho, alto;
     } const casos[] = {
-        {"room for everything", 3, 1000, 1000, true},
-        {"cut in width: a scroll bar below", 3, 120, 1000, false},
-        {"cut in height", 40, 1000, 200, false},
-        {"cut in both", 40, 120, 200, false},
+        {"room for everything", 3, 1000, 1000, kFit, kFit},
+        {"cut in width: a scroll bar below", 3, 120, 1000, kSala, kFitYBarra},
+        {"cut in height: a scroll bar beside", 40, 1000, 200, kFitYBarra, kSala},
+        {"cut in both", 40, 120, 200, kSala, kSala},
     };
+    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+    const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
+    const wxPoint esquina = grid->GetPosition();
     for (const auto& c : casos)
     {
         SCOPED_TRACE(c.nota);
@@ -187,15 +198,16 @@ TEST_F(Anchos, AjustaACeldasComoFit)
         grid->SetCellValue(c.filas - 1, 1, wxT("1"));
         grid->Fit();
         const wxSize porFit = grid->GetSize();
+        const auto medida = [](Lado lado, int fit, int sala, int barra) {
+            return lado == kFit ? fit : lado == kSala ? sala : fit + barra;
+        };
+        const wxSize esperado(medida(c.ancho, porFit.x, c.derecha - esquina.x, barraV),
+                              medida(c.alto, porFit.y, c.abajo - esquina.y, barraH));
         AjustaGridACeldas(grid, c.derecha, c.abajo);
-        const wxSize desdeFit = grid->GetSize();
-        if (c.cabe)
-            EXPECT_EQ(desdeFit, porFit);
-        else
-            EXPECT_NE(desdeFit, porFit);
+        EXPECT_EQ(grid->GetSize(), esperado);
         grid->SetSize(wxSize(60, 60));
         AjustaGridACeldas(grid, c.derecha, c.abajo);
-        EXPECT_EQ(grid->GetSize(), desdeFit);
+        EXPECT_EQ(grid->GetSize(), esperado);
     }
 }
 }  // namespace
