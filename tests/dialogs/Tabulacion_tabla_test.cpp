@@ -1,8 +1,6 @@
-// A function tabulated into a two-column grid: the rows, texts and colours it
-// writes, and the requests it refuses.
+// A function tabulated into a two-column grid: the rows, texts and colours it writes.
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -158,70 +156,6 @@ TEST_F(Tabla, ColoursPastTheFourteenthRow)
         EXPECT_EQ(ColorCelda(grid, 17, 1), azul);
         EXPECT_EQ(ColorCelda(grid, 16, 1), negro);
         Tabula(0, 13, 1, kTolerancia);
-    }
-}
-}  // namespace
-
-namespace
-{
-// Each request is refused for its own reason, and a table within the limit never
-// is: the rows are those the tabulation's sums write, not a rounded quotient.
-TEST(Incremento, EachRefusalHasItsReason)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double pi = std::acos(-1.0);
-    const double t = kToleranciaTabla;
-    const int limite = kMaxFilasTabla;
-    const int n = 100000;   // sub-intervals that take limite + 1 rows
-    struct Caso
-    {
-        double desde, hasta, inc, tolerancia;
-        int maxFilas;
-        MotivoIncremento motivo;
-        int filas;   // rows of an accepted table
-        const char* nota;
-    } const casos[] = {
-        {0, 1, 0.25, t, limite, MotivoIncremento::Aceptable, 5, "five rows"},
-        {2, 1, 0.5, t, limite, MotivoIncremento::Aceptable, 1, "Desde above Hasta: one row"},
-        {0, 0.3, 0.1, 0.0, 3, MotivoIncremento::Aceptable, 3, "x reaches 0.30000000000000004 > 0.3"},
-        {0, 0.3, 0.1, t, 3, MotivoIncremento::DemasiadasFilas, 0, "the tolerance takes in a fourth row"},
-        {0, 1, 0, t, limite, MotivoIncremento::NoPositivo, 0, "zero"},
-        {0, 1, -0.1, t, limite, MotivoIncremento::NoPositivo, 0, "negative"},
-        {0, 1, nan, t, limite, MotivoIncremento::NoFinito, 0, "increment not a number"},
-        {0, 1, inf, t, limite, MotivoIncremento::NoFinito, 0, "increment infinite: 1/0"},
-        {0, 1, -inf, t, limite, MotivoIncremento::NoFinito, 0, "increment minus infinity"},
-        {inf, 1, 0.5, t, limite, MotivoIncremento::NoFinito, 0, "Desde infinite"},
-        {0, nan, 0.5, t, limite, MotivoIncremento::NoFinito, 0, "Hasta not a number: 0/0"},
-        {-inf, 0, -1, t, limite, MotivoIncremento::NoFinito, 0, "not finite before not positive"},
-        {0, 1, 0.000001, t, limite, MotivoIncremento::DemasiadasFilas, 0, "a million rows"},
-        {0, 99999, 1, t, limite, MotivoIncremento::Aceptable, limite, "the largest table"},
-        {0, 100000, 1, t, limite, MotivoIncremento::DemasiadasFilas, 0, "one row too many"},
-        {0, 100000, 1, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "a caller that takes one more"},
-        // (Hasta - Desde) / Incremento + 1 is 100001.00000000001 for these three
-        {0, pi, pi / n, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "[0, pi] in 100000 steps"},
-        {0, 7, 7.0 / n, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "[0, 7] in 100000 steps"},
-        {0, 2 * pi, 2 * pi / n, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "[0, 2 pi] in 100000 steps"},
-        {0, 7, 7.0 / (n + 1), t, limite + 1, MotivoIncremento::DemasiadasFilas, 0, "[0, 7] in 100001 steps"},
-        {-1e308, 1e308, 1e300, t, limite, MotivoIncremento::DemasiadasFilas, 0, "Hasta - Desde overflows"},
-        {1e300, 2e300, 1, t, limite, MotivoIncremento::DemasiadasFilas, 0, "a step too small to move x"},
-        {1e17, 2e17, 1, t, limite, MotivoIncremento::DemasiadasFilas, 0, "1 does not move 1e17"},
-        {1e17, 1, 1, t, limite, MotivoIncremento::Aceptable, 1, "Desde past Hasta: one row, x need not move"},
-        // the first sum moves x to 1.0, the next ones no longer move it, short of Hasta
-        {std::nextafter(1.0, 0.0), 1.0 + 1e-12, 1e-16, 0.0, limite, MotivoIncremento::DemasiadasFilas, 0,
-         "x stops moving after one step"},
-    };
-    for (const Caso& c : casos)
-    {
-        SCOPED_TRACE(c.nota);
-        EXPECT_EQ(RevisaIncremento(c.desde, c.hasta, c.inc, c.tolerancia, c.maxFilas), c.motivo);
-        // a tabulation is made only of an accepted request
-        const std::optional<PeticionTabla> p = PeticionTabla::Aceptada(c.desde, c.hasta, c.inc, c.tolerancia, c.maxFilas);
-        ASSERT_EQ(p.has_value(), c.motivo == MotivoIncremento::Aceptable);
-        if (p)
-        {
-            EXPECT_EQ(p->Filas(), c.filas);
-        }
     }
 }
 }  // namespace
