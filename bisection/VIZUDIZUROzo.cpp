@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "AparienciaDialogo.h"
 #include "Campos.h"

@@ -229,12 +229,6 @@ const Distribucion::Grid* Distribucion::Busca(const wxGrid* grid) const
     return nullptr;
 }
 
-wxRect Distribucion::Inicial(const wxWindow* ventana) const
-{
-    auto it = rects.find(ventana);
-    return it == rects.end() ? wxRect() : it->second;
-}
-
 const std::vector<int>& Distribucion::ColumnasIniciales(const wxGrid* grid) const
 {
     static const std::vector<int> ninguna;
@@ -650,13 +644,4 @@ void AjustaDialogo(wxWindow* dialogo)
     // outer size, which cuts the frame off the client area (the bottom row of
     // controls). Asking for the client size itself survives that.
     dialogo->SetClientSize(dialogo->GetClientSize());
-}
-
-void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo)
-{
-    dialogo->InvalidateBestSize();
-    const wxSize ajustado = dialogo->GetBestSize() - dialogo->GetSize() + dialogo->GetClientSize();
-    const wxSize cliente(std::max(minimo.x, ajustado.x), std::max(minimo.y, ajustado.y));
-    if (cliente != dialogo->GetClientSize())
-        dialogo->SetClientSize(cliente);
 }

@@ -65,12 +65,10 @@ public:
     void Ajusta(const std::vector<wxGrid*>& medidos);
 
     // As the dialog opened.
-    wxRect Inicial(const wxWindow* ventana) const;
     const std::vector<int>& ColumnasIniciales(const wxGrid* grid) const;
     int EtiquetaInicial(const wxGrid* grid) const;
     // The floor of a column past the opening ones: 0 where none is set.
     int ColumnaNueva(const wxGrid* grid) const;
-    wxSize ClienteInicial() const { return cliente; }
 
     // The widest client area the dialog takes on its screen: the screen's less the
     // frame, or the opening layout's with the controls shown now where that is wider.
@@ -139,9 +137,5 @@ void AjustaEtiqueta(wxStaticText* etiqueta);
 
 // Fits a dialog to its visible children, forgetting the cached best size.
 void AjustaDialogo(wxWindow* dialogo);
-
-// The same for a dialog whose client area is never smaller than `minimo` (the
-// size it opens with): it grows only to hold a child that passes that room.
-void AjustaDialogo(wxWindow* dialogo, const wxSize& minimo);
 
 #endif

@@ -141,23 +141,6 @@ void GuiaFoco::Tras(wxWindow* control, const std::function<void()>& paso)
     }
     else if ((datos && primero(datos->despues)) || DaFoco(control) || (datos && primero(datos->sigue)))
         return;
-
-    // Nothing the table names is open: the next control in keyboard order, so
-    // that the focus never falls out of the dialog (GTK would drop it, and the
-    // next Tab would start over).
-    const wxWindowList& hijos = dialogo->GetChildren();
-    std::vector<wxWindow*> orden(hijos.begin(), hijos.end());
-    const auto aqui = std::find(orden.begin(), orden.end(), control);
-    if (aqui == orden.end())
-        return;
-    const std::size_t n = orden.size();
-    const std::size_t i = static_cast<std::size_t>(aqui - orden.begin());
-    for (std::size_t k = 1; k < n; ++k)
-    {
-        wxWindow* w = orden[(i + k) % n];
-        if (w->CanAcceptFocusFromKeyboard() && DaFoco(w))
-            return;
-    }
 }
 
 bool GuiaFoco::ProcessEvent(wxEvent& ev)

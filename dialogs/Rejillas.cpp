@@ -150,12 +150,6 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
     });
 }
 
-void AjustaGrid(wxGrid* grid, int derecha, int abajo)
-{
-    AjustaColumnasATextos(grid);
-    AjustaGridACeldas(grid, derecha, abajo);
-}
-
 void AjustaGrid(wxGrid* grid)
 {
     if (Distribucion* d = Distribucion::De(grid))

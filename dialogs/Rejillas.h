@@ -33,11 +33,6 @@ struct CeldasMuestra
     int filas = 1;               // in their rows 0 .. filas - 1
 };
 
-// Every column fitted to its widest text, without cap (AjustaColumnasATextos),
-// then the grid's window holds all it shows (AjustaGridACeldas within derecha
-// and abajo).
-void AjustaGrid(wxGrid* grid, int derecha, int abajo);
-
 // After every write that fills a grid: its columns fit their texts, then its
 // dialog takes its layout again (Distribucion::Ajusta). A grid outside a
 // recorded layout keeps within its parent's client area.

@@ -1,6 +1,5 @@
 #include "PolidifDlg.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

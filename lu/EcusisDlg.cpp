@@ -1,7 +1,6 @@
 #include "EcusisDlg.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include <wx/image.h>

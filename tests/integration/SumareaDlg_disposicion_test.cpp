@@ -221,7 +221,7 @@ TEST_F(SumareaDisposicion, MarcoYModosIniciales)
 }
 
 // 14 x 2 cells of 100 x 25 (the value column wide enough for f(x) up to
-// -999.999999999) with 25-pixel labels, default titles, editable.
+// -999.999999999) with 25-pixel labels, all in view, default titles, editable.
 TEST_F(SumareaDisposicion, Rejilla)
 {
     wxGrid* g = Rejilla();
@@ -231,7 +231,11 @@ TEST_F(SumareaDisposicion, Rejilla)
     wxClientDC dc(g->GetGridWindow());
     dc.SetFont(g->GetDefaultCellFont());
     EXPECT_GT(g->GetColSize(1), dc.GetTextExtent("-999.999999999").x);
-    EXPECT_EQ(g->GetSize().x, 25 + 100 + g->GetColSize(1));
+    // the window holds the 14 rows and both columns whole, and ends where they end
+    EXPECT_TRUE(g->IsVisible(13, 1, true));
+    const wxPoint ultima = g->CellToRect(13, 1).GetPosition();
+    EXPECT_EQ(g->GetGridWindow()->GetClientSize(),
+              wxSize(ultima.x + g->GetColSize(1), ultima.y + g->GetRowSize(13)));
     EXPECT_EQ(g->GetRowSize(13), 25);
     EXPECT_EQ(g->GetRowLabelSize(), 25);
     EXPECT_EQ(g->GetColLabelSize(), 25);

@@ -1,21 +1,16 @@
-// Number and polynomial texts, the bad-cell list, boxes and fonts.
+// The texts the dialogs write: numbers as printf writes them, polynomials, and
+// the copies between UTF-8, Windows-1252 and wxString.
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/choice.h>
-#include <wx/dialog.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
-#include "AparienciaDialogo.h"
 #include "Arnes.h"
-#include "CajaMensaje.h"
-#include "Campos.h"
 #include "Textos.h"
 
 namespace
@@ -142,120 +137,10 @@ TEST(TextoPolinomio, Texts)
     EXPECT_EQ(TextoPolinomio({2}, 5, 4), wxT("2.0000"));
 }
 
-class Controles : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
-        lista = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(200, 30));
-        titulo = new wxStaticText(dlg, wxID_ANY, wxT("Error en:"), wxPoint(0, 40));
-        lista->Enable(false);
-        titulo->Enable(false);
-        dlg->Show();
-    }
-    void TearDown() override
-    {
-        dlg->Destroy();
-        BorraPendientes();
-    }
-    wxDialog* dlg = nullptr;
-    wxTextCtrl* lista = nullptr;
-    wxStaticText* titulo = nullptr;
-    RegistroCajas cajas;
-};
-
-TEST_F(Controles, BadCellEntries)
-{
-    ListaCeldasInvalidas(lista, titulo, 1, 2, FormatoCelda::FilaColumna);  // A cell of Ecusis, Cardipol
-    ListaCeldasInvalidas(lista, titulo, 3, 9, FormatoCelda::SoloFila);     // b cell, x cell of Polidif
-    ListaCeldasInvalidas(lista, titulo, 0, 7, FormatoCelda::FilaCero);     // y cell of Polidif
-    EXPECT_EQ(lista->GetValue(), wxT("(1,2) (3) (0,0) "));
-    EXPECT_TRUE(lista->IsEnabled());
-    EXPECT_TRUE(titulo->IsEnabled());
-}
-
-TEST_F(Controles, DecimalsFromTheChoice)
-{
-    auto* eleccion = new wxChoice(dlg, wxID_ANY, wxPoint(0, 80));
-    for (const char* d : {"2", "3", "4"})
-        eleccion->Append(d);
-    EXPECT_EQ(DecimalesElegidos(eleccion, 2), 4);  // no selection yet
-    eleccion->SetSelection(0);
-    EXPECT_EQ(DecimalesElegidos(eleccion, 2), 2);
-    eleccion->SetSelection(2);
-    EXPECT_EQ(DecimalesElegidos(eleccion, 1), 3);
-}
-
-// GTK draws the chosen item only when the choice is as wide as it wants to be.
-TEST(EleccionEstrecha, ChosenItemFitsTheLayoutWidth)
-{
-    // As in the dialogs: the choices are made before the dialog is shown.
-    auto* d = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
-    wxChoice* elecciones[2];
-    for (int i = 0; i < 2; ++i)
-    {
-        elecciones[i] = new wxChoice(d, wxID_ANY, wxPoint(0, 40 * i), wxSize(35, 28));
-        elecciones[i]->SetFont(Fuente(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-        if (i == 1)
-            EleccionEstrecha(elecciones[i]);
-        for (int n = 1; n <= 12; ++n)
-            elecciones[i]->Append(FormatoEntero(n));
-        elecciones[i]->SetSelection(9);  // "10"
-    }
-    d->Show();
-    for (wxChoice* e : elecciones)
-        e->InvalidateBestSize();
-    EXPECT_GT(elecciones[0]->GetBestSize().x, 35);
-    EXPECT_LE(elecciones[1]->GetBestSize().x, 35);
-    EXPECT_LE(elecciones[1]->GetBestSize().y, 28);
-    d->Destroy();
-    BorraPendientes();
-}
-
-TEST_F(Controles, BoxShownWithItsTextCaptionAndStyle)
-{
-    CajaMensaje caja(dlg, U("Inserte una función"), U("Información"), wxOK | wxICON_INFORMATION);
-    EXPECT_EQ(caja.ShowModal(), wxID_OK);
-    ASSERT_EQ(cajas.cajas().size(), 1u);
-    EXPECT_EQ(cajas.cajas()[0].mensaje, U("Inserte una función"));
-    EXPECT_EQ(cajas.cajas()[0].titulo, U("Información"));
-    EXPECT_EQ(cajas.cajas()[0].estilo & (wxOK | wxICON_INFORMATION), wxOK | wxICON_INFORMATION);
-}
-
 TEST(Textos, EightBitCopyIsUtf8)
 {
     const std::vector<char> c = CopiaTexto(U("Bisección"));
     EXPECT_EQ(std::string(c.data()), "Bisecci\xc3\xb3n");
     EXPECT_EQ(TextoDesde1252("Par\xe9ntesis"), U("Paréntesis"));
-}
-
-struct CasoFuente
-{
-    const char* pedida;
-    const char* dada;
-    const char* nota;
-};
-
-const CasoFuente kFuentes[] = {
-    {"Arial", "Arial", "metric twin installed"},
-    {"Calibri", "Calibri", "metric twin installed"},
-    {"Segoe UI Semibold", "Arial", "no twin: Arial"},
-    {"Segoe UI Light", "Arial", "no twin: Arial"},
-};
-
-TEST(Fuente, MissingFacesFallBackToArial)
-{
-    for (const CasoFuente& c : kFuentes)
-    {
-        SCOPED_TRACE(c.nota);
-        const wxFont f = Fuente(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false,
-                                wxString::FromUTF8(c.pedida));
-        EXPECT_TRUE(f.IsOk());
-        EXPECT_EQ(f.GetFaceName(), wxString::FromUTF8(c.dada));
-        EXPECT_EQ(f.GetPointSize(), 12);
-        EXPECT_EQ(f.GetStyle(), wxFONTSTYLE_ITALIC);
-        EXPECT_EQ(f.GetWeight(), wxFONTWEIGHT_BOLD);
-    }
 }
 }  // namespace

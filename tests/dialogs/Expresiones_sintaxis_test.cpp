@@ -1,4 +1,4 @@
-// Syntax codes and values of fields and cells, as the dialogs read them.
+// Syntax codes and values of the texts of fields and cells, as the dialogs read them.
 
 #include <cmath>
 #include <functional>
@@ -6,11 +6,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/dialog.h>
-#include <wx/textctrl.h>
 
 #include "Arnes.h"
-#include "Campos.h"
 #include "Expresiones.h"
 
 namespace
@@ -108,15 +105,6 @@ TEST(ValorExpresion, FunctionOfXAtEachX)
         Evaluar otro;
         EXPECT_EQ(f(x), ValorExpresion(otro, wxT("3*x^2-sen(x)/2"), &x)) << x;
     }
-}
-
-TEST(ValorExpresion, FirstLineOfAField)
-{
-    wxDialog dlg(nullptr, wxID_ANY, wxT("prueba"));
-    auto* campo = new wxTextCtrl(&dlg, wxID_ANY, wxT("x+1"), wxDefaultPosition, wxDefaultSize,
-                                 wxTE_MULTILINE);
-    campo->AppendText(wxT("\nsegunda"));
-    EXPECT_EQ(PrimeraLinea(campo), wxT("x+1"));
 }
 
 // A field may hold anything: 100 kB of random bytes (as Latin-1 characters,

@@ -1,5 +1,5 @@
-// A grid sized to what it holds, its window to its room, and result fields
-// that show their start.
+// A grid's columns as wide as their texts, and its window as large as what it
+// holds within its room.
 
 #include <memory>
 #include <string>
@@ -10,11 +10,9 @@
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
-#include <wx/textctrl.h>
 
 #include "AparienciaDialogo.h"
 #include "Arnes.h"
-#include "Campos.h"
 #include "Distribucion.h"
 #include "Rejillas.h"
 
@@ -154,25 +152,62 @@ TEST_F(Anchos, TitlesWholeAndColumnsBackToTheirOpeningWidth)
 TEST_F(Anchos, CutWindowKeepsRoomForItsScrollBars)
 {
     grid->AppendRows(100);
-    AjustaGrid(grid, 2000, 300);
+    AjustaColumnasATextos(grid);
+    AjustaGridACeldas(grid, 2000, 300);
     const int barra = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
     EXPECT_EQ(grid->GetSize().y, 290);
     EXPECT_EQ(grid->GetSize().x, Contenido() + barra + grid->GetWindowBorderSize().x);
-    AjustaGrid(grid, 150, 300);
+    AjustaColumnasATextos(grid);
+    AjustaGridACeldas(grid, 150, 300);
     EXPECT_EQ(grid->GetSize().x, 140);
 }
 
-TEST(MuestraTexto, FieldShowsItsStart)
+// Sized to its cells as they are set, a grid takes the same size from whatever
+// size and scroll bars it had: Fit's where all of it has room; cut, the room
+// itself in the way it is cut and, across, Fit's and the scroll bar the cut
+// brings.
+TEST_F(Anchos, AjustaACeldasComoFit)
 {
-    wxDialog* dlg = new wxDialog(nullptr, wxID_ANY, wxT("prueba"));
-    wxTextCtrl* campo = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(120, 30));
-    dlg->Show();
-    // an earlier result gives way to the new one
-    campo->ChangeValue(wxT("7.5"));
-    MuestraTexto(campo, wxT("-20.00000000000000000000000"));
-    EXPECT_EQ(campo->GetValue(), wxT("-20.00000000000000000000000"));
-    EXPECT_EQ(campo->GetInsertionPoint(), 0);
-    dlg->Destroy();
-    BorraPendientes();
+    enum Lado
+    {
+        kFit,         // Fit's
+        kSala,        // the room, from the grid's corner to derecha or abajo
+        kFitYBarra,   // Fit's and the bar of the cut the other way
+    };
+    struct
+    {
+        const char* nota;
+        int filas;
+        int derecha, abajo;
+        Lado ancho, alto;
+    } const casos[] = {
+        {"room for everything", 3, 1000, 1000, kFit, kFit},
+        {"cut in width: a scroll bar below", 3, 120, 1000, kSala, kFitYBarra},
+        {"cut in height: a scroll bar beside", 40, 1000, 200, kFitYBarra, kSala},
+        {"cut in both", 40, 120, 200, kSala, kSala},
+    };
+    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+    const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
+    const wxPoint esquina = grid->GetPosition();
+    for (const auto& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        grid->DeleteRows(0, grid->GetNumberRows());
+        grid->AppendRows(c.filas);
+        grid->SetCellValue(0, 0, wxT("-123.4567890"));
+        grid->SetCellValue(c.filas - 1, 1, wxT("1"));
+        grid->Fit();
+        const wxSize porFit = grid->GetSize();
+        const auto medida = [](Lado lado, int fit, int sala, int barra) {
+            return lado == kFit ? fit : lado == kSala ? sala : fit + barra;
+        };
+        const wxSize esperado(medida(c.ancho, porFit.x, c.derecha - esquina.x, barraV),
+                              medida(c.alto, porFit.y, c.abajo - esquina.y, barraH));
+        AjustaGridACeldas(grid, c.derecha, c.abajo);
+        EXPECT_EQ(grid->GetSize(), esperado);
+        grid->SetSize(wxSize(60, 60));
+        AjustaGridACeldas(grid, c.derecha, c.abajo);
+        EXPECT_EQ(grid->GetSize(), esperado);
+    }
 }
 }  // namespace

@@ -1,6 +1,9 @@
 // The reader of a tabulation's Desde, Hasta and Incremento: which box each
-// refusal shows, in which order, and the request it gives otherwise.
+// refusal shows, with what text, in which order, and the request it gives otherwise.
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "Arnes.h"
 #include "CajaMensaje.h"
 #include "Evaluar.h"
+#include "Expresiones.h"
 #include "Tabulacion.h"
 
 namespace
@@ -175,6 +179,121 @@ TEST_F(CamposDeTabla, IncrementoDerivado)
         if (p)
         {
             EXPECT_EQ(p->Incremento(), 0.25);
+        }
+    }
+}
+// An expression the evaluator reads as exactly v: its whole mantissa times or
+// over a power of two, each exact, as is their product or quotient.
+wxString Exacta(double v)
+{
+    if (std::isnan(v))
+        return wxT("0/0");
+    if (std::isinf(v))
+        return v > 0 ? wxT("1/0") : wxT("-1/0");
+    if (v == 0)
+        return wxT("0");
+    int e = 0;
+    long long mantisa = static_cast<long long>(std::ldexp(std::frexp(std::fabs(v), &e), 53));
+    e -= 53;
+    for (; mantisa % 2 == 0; mantisa /= 2)
+        ++e;
+    const wxString signo = v < 0 ? wxT("-") : wxT("");
+    if (e == 0)
+        return wxString::Format("%s%lld", signo, mantisa);
+    return wxString::Format(e > 0 ? "%s%lld*2^%d" : "%s%lld/2^%d", signo, mantisa, std::abs(e));
+}
+
+// What the user reads for each refusal.
+std::vector<wxString> Aviso(MotivoIncremento motivo, int maxFilas)
+{
+    switch (motivo)
+    {
+    case MotivoIncremento::Aceptable: return {};
+    case MotivoIncremento::NoFinito: return {U("Desde, Hasta e Incremento deben ser números finitos.")};
+    case MotivoIncremento::NoPositivo: return {U("El incremento debe ser mayor que 0.")};
+    case MotivoIncremento::DemasiadasFilas:
+        return {wxString::Format(U("La tabla tendría más de %d filas. Use un incremento mayor."), maxFilas)};
+    }
+    return {wxT("?")};
+}
+
+// Each request is refused with the box of its own reason, and a table within the
+// limit never is: the rows are those the tabulation's sums write, not a rounded
+// quotient. The fields hold each value exactly; the boxes, the programs' texts.
+TEST_F(CamposDeTabla, EachRefusalHasItsReason)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double pi = std::acos(-1.0);
+    const double t = kToleranciaTabla;
+    const int limite = kMaxFilasTabla;
+    const int n = 100000;   // sub-intervals that take limite + 1 rows
+    struct Caso
+    {
+        double desde, hasta, inc, tolerancia;
+        int maxFilas;
+        MotivoIncremento motivo;
+        int filas;   // rows of an accepted table
+        const char* nota;
+    } const casos[] = {
+        {0, 1, 0.25, t, limite, MotivoIncremento::Aceptable, 5, "five rows"},
+        {2, 1, 0.5, t, limite, MotivoIncremento::Aceptable, 1, "Desde above Hasta: one row"},
+        {0, 0.3, 0.1, 0.0, 3, MotivoIncremento::Aceptable, 3, "x reaches 0.30000000000000004 > 0.3"},
+        {0, 0.3, 0.1, t, 3, MotivoIncremento::DemasiadasFilas, 0, "the tolerance takes in a fourth row"},
+        {0, 1, 0, t, limite, MotivoIncremento::NoPositivo, 0, "zero"},
+        {0, 1, -0.1, t, limite, MotivoIncremento::NoPositivo, 0, "negative"},
+        {0, 1, nan, t, limite, MotivoIncremento::NoFinito, 0, "increment not a number"},
+        {0, 1, inf, t, limite, MotivoIncremento::NoFinito, 0, "increment infinite: 1/0"},
+        {0, 1, -inf, t, limite, MotivoIncremento::NoFinito, 0, "increment minus infinity"},
+        {inf, 1, 0.5, t, limite, MotivoIncremento::NoFinito, 0, "Desde infinite"},
+        {0, nan, 0.5, t, limite, MotivoIncremento::NoFinito, 0, "Hasta not a number: 0/0"},
+        {-inf, 0, -1, t, limite, MotivoIncremento::NoFinito, 0, "not finite before not positive"},
+        {0, 1, 0.000001, t, limite, MotivoIncremento::DemasiadasFilas, 0, "a million rows"},
+        {0, 99999, 1, t, limite, MotivoIncremento::Aceptable, limite, "the largest table"},
+        {0, 100000, 1, t, limite, MotivoIncremento::DemasiadasFilas, 0, "one row too many"},
+        {0, 100000, 1, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "a caller that takes one more"},
+        // (Hasta - Desde) / Incremento + 1 is 100001.00000000001 for these three
+        {0, pi, pi / n, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "[0, pi] in 100000 steps"},
+        {0, 7, 7.0 / n, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "[0, 7] in 100000 steps"},
+        {0, 2 * pi, 2 * pi / n, t, limite + 1, MotivoIncremento::Aceptable, limite + 1, "[0, 2 pi] in 100000 steps"},
+        {0, 7, 7.0 / (n + 1), t, limite + 1, MotivoIncremento::DemasiadasFilas, 0, "[0, 7] in 100001 steps"},
+        {-1e308, 1e308, 1e300, t, limite, MotivoIncremento::DemasiadasFilas, 0, "Hasta - Desde overflows"},
+        {1e300, 2e300, 1, t, limite, MotivoIncremento::DemasiadasFilas, 0, "a step too small to move x"},
+        {1e17, 2e17, 1, t, limite, MotivoIncremento::DemasiadasFilas, 0, "1 does not move 1e17"},
+        {1e17, 1, 1, t, limite, MotivoIncremento::Aceptable, 1, "Desde past Hasta: one row, x need not move"},
+        // the first sum moves x to 1.0, the next ones no longer move it, short of Hasta
+        {std::nextafter(1.0, 0.0), 1.0 + 1e-12, 1e-16, 0.0, limite, MotivoIncremento::DemasiadasFilas, 0,
+         "x stops moving after one step"},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(RevisaIncremento(c.desde, c.hasta, c.inc, c.tolerancia, c.maxFilas), c.motivo);
+        // the fields say the case's very values
+        for (const double v : {c.desde, c.hasta, c.inc})
+        {
+            Evaluar ev;
+            const double leido = ValorExpresion(ev, Exacta(v));
+            ASSERT_TRUE(leido == v || (std::isnan(leido) && std::isnan(v))) << Exacta(v) << " reads " << leido;
+        }
+        desde->ChangeValue(Exacta(c.desde));
+        hasta->ChangeValue(Exacta(c.hasta));
+        incremento->ChangeValue(Exacta(c.inc));
+        CajaMensaje cajaNoFinito{nullptr, TextoNoFinitos(), wxT("t"), wxOK};
+        CajaMensaje cajaNoPositivo{nullptr, TextoIncrementoNoPositivo(), wxT("t"), wxOK};
+        CajaMensaje cajaDemasiadas{nullptr, TextoDemasiadasFilas(c.maxFilas), wxT("t"), wxOK};
+        CamposTabla campos{{desde, &desdeVacio}, {hasta, &hastaVacio}, {incremento, &incrementoVacio}, &sintaxis,
+                           &cajaNoFinito, &cajaNoPositivo, &cajaDemasiadas, c.maxFilas};
+        campos.tolerancia = c.tolerancia;
+        cajas.limpia();
+        Evaluar ev;
+        // a tabulation is made only of an accepted request
+        const std::optional<PeticionTabla> p = LeeTabla(ev, campos);
+        EXPECT_EQ(cajas.mensajes(), Aviso(c.motivo, c.maxFilas));
+        ASSERT_EQ(p.has_value(), c.motivo == MotivoIncremento::Aceptable);
+        if (p)
+        {
+            EXPECT_EQ(p->Filas(), c.filas);
         }
     }
 }

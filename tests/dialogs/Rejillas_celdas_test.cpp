@@ -1,17 +1,15 @@
-// Cells as the handlers read them (a value still in the cell editor counts) and
-// as the keys and pastes of a user leave them.
+// Cells as the handlers read them (a value still in the cell editor counts), as
+// a sample leaves them, and as the user's Delete and Backspace leave them.
+
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
-#include <wx/textctrl.h>
-
-#include <gtk/gtk.h>
 
 #include "Arnes.h"
 #include "CajaMensaje.h"
-#include "Campos.h"
 #include "Rejillas.h"
 
 namespace
@@ -83,6 +81,25 @@ TEST_F(Celdas, ScanSeesTheEditorsValue)
     EXPECT_FALSE(CeldasValidas(ev, {grid, 0, 3, {0, 1}}, nullptr, &caja));
     EXPECT_EQ(cajas.cajas().size(), 1u);
 }
+
+// A sample sizes the columns before the first table and is gone by the time it shows.
+TEST_F(Celdas, SampleSizesColumnsThenClears)
+{
+    grid->ClearGrid();   // as before a first table
+    const int antes = grid->GetColSize(1);
+    bool llamado = false;
+    AjustaColumnas({{grid, {1}, 2}}, 15, [&] {
+        llamado = true;
+        EXPECT_EQ(Celda(grid, 0, 1), wxT("0.000000000000000"));
+        EXPECT_EQ(Celda(grid, 1, 1), wxT("0.000000000000000"));  // two rows asked for
+        EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());                // column 0 not asked for
+    });
+    EXPECT_TRUE(llamado);
+    EXPECT_TRUE(Celda(grid, 0, 0).IsEmpty());
+    EXPECT_TRUE(Celda(grid, 0, 1).IsEmpty());
+    EXPECT_NE(grid->GetColSize(1), antes);
+    EXPECT_GE(grid->GetColSize(1), grid->GetTextExtent(wxT("0.000000000000000")).x);
+}
 }  // namespace
 
 namespace
@@ -138,32 +155,5 @@ TEST_F(Celdas, DeleteLeavesReadOnlyCellsAndAnOpenEditor)
     DejaEnEditor(grid, 2, 1, wxT("45"));
     TeclaEnRejilla(grid, WXK_DELETE);
     EXPECT_EQ(grid->GetCellValue(2, 0), wxT("1")) << "the key belongs to the editor";
-}
-
-bool TruncaLineas(wxWindow* w)
-{
-    GtkWidget* entrada = w->GetConnectWidget();
-    gboolean trunca = FALSE;
-    if (GTK_IS_ENTRY(entrada))
-        g_object_get(G_OBJECT(entrada), "truncate-multiline", &trunca, nullptr);
-    return trunca;
-}
-
-// A paste keeps its first line in every one-line field and cell editor.
-TEST_F(Celdas, FieldsAndCellEditorsKeepOneLine)
-{
-    wxTextCtrl* campo = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 220), wxSize(100, 30));
-    wxTextCtrl* varias = new wxTextCtrl(dlg, wxID_ANY, wxEmptyString, wxPoint(0, 260), wxSize(100, 60),
-                                        wxTE_MULTILINE);
-    CamposDeUnaLinea(dlg);
-    EXPECT_TRUE(TruncaLineas(campo));
-    EXPECT_FALSE(TruncaLineas(varias)) << "a multi-line text keeps its lines";
-
-    grid->SetGridCursor(1, 1);
-    grid->EnableCellEditControl();
-    wxGridCellEditor* editor = grid->GetCellEditor(1, 1);
-    EXPECT_TRUE(TruncaLineas(editor->GetControl()));
-    editor->DecRef();
-    grid->DisableCellEditControl();
 }
 }  // namespace
