@@ -36,9 +36,6 @@ namespace
 {
 // The sample the point table's columns are sized for, then emptied.
 const int kDecimalesMuestra = 15;
-// Tabulation: x with 4 decimals, P(x) with 7, a not-a-number value leaves its
-// cell empty.
-const OpcionesTabla kOpcionesTabla = {4, 7, false};
 // The tabulation grid as the dialog opens with it.
 const wxRect kRectTabla(593, 64, 225, 380);
 } // namespace
@@ -367,9 +364,7 @@ void CardipolDlg::WxGrid2CellChange(wxGridEvent& WXUNUSED(event))
 
 void CardipolDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
 {
-    // Its box waits until the choice event has returned: GTK may send the event
-    // again when a box shown inside it closes.
-    CallAfter([this] { foco->Tras(WxChoice2, [this] { CalculaPolinomio(); }); });
+    foco->TrasElEvento(WxChoice2, [this] { CalculaPolinomio(); });
 }
 
 // --- "Tabular polinomio" ------------------------------------------------------------
@@ -616,9 +611,5 @@ void CardipolDlg::TabulaPolinomio(Evaluar& ev)
     const CamposTabla campos{{WxEdit4, WxMessageDialog1}, {WxEdit5, WxMessageDialog2},
                              {WxEdit6, WxMessageDialog3}, WxMessageDialog4,
                              WxMessageDialog8, WxMessageDialog6, WxMessageDialog7};
-    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos);
-    if (!peticion)
-        return;
-    TabularFuncion(WxGrid2, *peticion, [&puntos](double x) { return ValorCardinal(puntos.x, puntos.y, x); },
-                   kOpcionesTabla);
+    TablaDePolinomio(WxGrid2, ev, campos, [&puntos](double x) { return ValorCardinal(puntos.x, puntos.y, x); });
 }

@@ -459,7 +459,7 @@ void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
         WxEdit8->Clear();
         WxEdit9->Clear();
         WxEdit10->Clear();
-        MuestraTrasElEvento(WxMessageDialog11);
+        foco->TrasElEvento(WxSpinButton1, [this] { WxMessageDialog11->ShowModal(); });
         return;
     }
 
@@ -470,14 +470,14 @@ void VIZUDIZUROzo::WxSpinButton1Updated(wxSpinEvent& WXUNUSED(event))
     if (v > cuenta)
         WxSpinButton1->SetValue(cuenta);
     if (v <= 0)
-        MuestraTrasElEvento(WxMessageDialog12);
+        foco->TrasElEvento(WxSpinButton1, [this] { WxMessageDialog12->ShowModal(); });
     if (v > cuenta)
     {
         MuestraTexto(WxEdit8, FormatoNumero(lista[cuenta - 1].izquierdo, 4));
         MuestraTexto(WxEdit9, FormatoNumero(lista[cuenta - 1].derecho, 4));
         WxSpinButton1->SetValue(cuenta);
         MuestraTexto(WxEdit10, FormatoEntero(WxSpinButton1->GetValue()));
-        MuestraTrasElEvento(WxMessageDialog13);
+        foco->TrasElEvento(WxSpinButton1, [this] { WxMessageDialog13->ShowModal(); });
     }
     else
     {
@@ -773,13 +773,6 @@ void VIZUDIZUROzo::HabilitaNavegador(bool habilitar)
              WxStaticText10, WxEdit11, WxEdit8, WxEdit9, WxEdit10, WxStaticText6, WxStaticText7,
              WxStaticText8, WxStaticText9, WxStaticText12, WxSpinButton1, WxStaticText11})
         w->Enable(habilitar);
-}
-
-// A box shown inside a spin event, after the spin's value was set, makes GTK
-// send the event again when the box closes: the box would come back forever.
-void VIZUDIZUROzo::MuestraTrasElEvento(CajaMensaje* caja)
-{
-    CallAfter([caja] { caja->ShowModal(); });
 }
 
 std::vector<FilaTexto> VIZUDIZUROzo::TablaActual()

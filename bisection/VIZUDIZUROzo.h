@@ -194,8 +194,6 @@ private:
     std::vector<wxWindow*> PanelAnalisis() const;
     // The 12 controls of the bracket browser, in the order they are switched.
     void HabilitaNavegador(bool habilitar);
-    // Shows a box once the current event has returned.
-    void MuestraTrasElEvento(CajaMensaje* caja);
     // The tabulation as its grid shows it; its columns then fit what was typed.
     std::vector<FilaTexto> TablaActual();
 

@@ -143,6 +143,11 @@ void GuiaFoco::Tras(wxWindow* control, const std::function<void()>& paso)
         return;
 }
 
+void GuiaFoco::TrasElEvento(wxWindow* control, std::function<void()> paso)
+{
+    dialogo->CallAfter([this, control, paso = std::move(paso)] { Tras(control, paso); });
+}
+
 bool GuiaFoco::ProcessEvent(wxEvent& ev)
 {
     const wxEventType tipo = ev.GetEventType();

@@ -59,6 +59,9 @@ public:
     // A step that its handler put off until after the event (CallAfter): it runs
     // here, and the focus goes where it leads.
     void Tras(wxWindow* control, const std::function<void()>& paso);
+    // The step of a choice or spin event, put off until the event has returned:
+    // GTK sends such an event again when a box shown inside it closes.
+    void TrasElEvento(wxWindow* control, std::function<void()> paso);
 
     bool ProcessEvent(wxEvent& ev) override;
 

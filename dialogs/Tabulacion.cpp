@@ -173,22 +173,18 @@ std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& camp
 
     const MotivoIncremento motivo = RevisaIncremento(desde, hasta, incremento, campos.tolerancia, campos.maxFilas);
     CajaMensaje* caja = nullptr;
-    // the field each box is about, which takes the focus after it
-    wxTextCtrl* campo = campos.incremento.campo;
+    // The field a box is about takes the focus after it: the dialog's box table
+    // names the fixed ones, only the field found not finite is chosen here.
+    wxTextCtrl* campo = nullptr;
     if (motivo == MotivoIncremento::NoFinito)
     {
         caja = campos.noFinito;
-        if (!std::isfinite(desde))
-            campo = campos.desde.campo;
-        else if (!std::isfinite(hasta))
-            campo = campos.hasta.campo;
+        campo = !std::isfinite(desde)   ? campos.desde.campo
+                : !std::isfinite(hasta) ? campos.hasta.campo
+                                        : campos.incremento.campo;
     }
     else if (campos.intervalo && !(hasta > desde))
-    {
-        // the program's own box, which names its own field
         caja = campos.intervalo;
-        campo = nullptr;
-    }
     else if (motivo == MotivoIncremento::NoPositivo)
         caja = campos.noPositivo;
     else if (motivo == MotivoIncremento::DemasiadasFilas)
@@ -208,4 +204,10 @@ std::optional<PeticionTabla> LeeTabla(Evaluar& ev, const CamposTabla& campos, bo
     if (!AvisaCamposTabla(ev, campos).Validos() || !previasValidas)
         return std::nullopt;
     return LeeCamposTabla(ev, campos);
+}
+
+void TablaDePolinomio(wxGrid* grid, Evaluar& ev, const CamposTabla& campos, const std::function<double(double)>& p)
+{
+    if (const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos))
+        TabularFuncion(grid, *peticion, p, {4, 7, false});
 }

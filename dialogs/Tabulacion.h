@@ -131,4 +131,9 @@ std::optional<PeticionTabla> LeeCamposTabla(Evaluar& ev, const CamposTabla& camp
 // checks (previasValidas) passed.
 std::optional<PeticionTabla> LeeTabla(Evaluar& ev, const CamposTabla& campos, bool previasValidas = true);
 
+// An interpolating polynomial's table from its fields (LeeTabla): x with 4
+// decimals, P(x) with 7, a not-a-number value leaving its cell empty. A refused
+// field leaves the grid as it is.
+void TablaDePolinomio(wxGrid* grid, Evaluar& ev, const CamposTabla& campos, const std::function<double(double)>& p);
+
 #endif

@@ -31,7 +31,6 @@ namespace
 {
 // Numbers in the tables and the sample that sizes their columns.
 constexpr int kDecimalesTabla = 7;
-constexpr int kDecimalesX = 4;
 // The emblem's own place, where it stands while the point grids leave it room.
 const wxPoint kSitioEmblema(373, 165);
 
@@ -445,9 +444,7 @@ void PolidifDlg::PolidifDlgActivate(wxActivateEvent& WXUNUSED(event))
 // "Digitos decimales": the polynomial again at the chosen decimals.
 void PolidifDlg::WxChoice3Selected(wxCommandEvent& WXUNUSED(event))
 {
-    // Its boxes wait until the choice event has returned: GTK may send the event
-    // again when a box shown inside it closes.
-    CallAfter([this] { foco->Tras(WxChoice3, [this] { MuestraPolinomio(); }); });
+    foco->TrasElEvento(WxChoice3, [this] { MuestraPolinomio(); });
 }
 
 // "Nuevo Polinomio"
@@ -558,7 +555,7 @@ void PolidifDlg::WxChoice2Selected(wxCommandEvent& WXUNUSED(event))
     const int filas = seleccion + 3;
     if (filas > puntos)
     {
-        CallAfter([this] { foco->Tras(WxChoice2, [this] { WxMessageDialog9->ShowModal(); }); });
+        foco->TrasElEvento(WxChoice2, [this] { WxMessageDialog9->ShowModal(); });
         return;
     }
     // The choice is offered only while the fit table has its two rows.
@@ -721,10 +718,7 @@ bool PolidifDlg::VerificaIndices(int& primero, int& filas)
     std::vector<std::string> celdas;
     for (int r = 0; r < WxGrid2->GetNumberRows(); ++r)
     {
-        // utf8_str() points into the string it came from: keep that string alive.
-        const wxString valor = TextoCelda(WxGrid2, r, 0);
-        const wxScopedCharBuffer texto = valor.utf8_str();
-        celdas.emplace_back(texto.data(), texto.length());
+        celdas.push_back(TextoPlano(TextoCelda(WxGrid2, r, 0)));
     }
     // what was typed reads whole once it is read
     AjustaGrid(WxGrid2);
@@ -803,14 +797,7 @@ void PolidifDlg::TabulaPolinomio(Evaluar& ev, const FormaNewton& forma)
     const CamposTabla campos{{WxEdit4, WxMessageDialog7}, {WxEdit5, WxMessageDialog6},
                              {WxEdit6, WxMessageDialog5}, WxMessageDialog11,
                              WxMessageDialog14, WxMessageDialog12, WxMessageDialog13};
-    const std::optional<PeticionTabla> peticion = LeeTabla(ev, campos);
-    if (!peticion)
-        return;
-    OpcionesTabla opciones;
-    opciones.decimalesX = kDecimalesX;
-    opciones.decimalesValor = kDecimalesTabla;
-    opciones.marcaNoFinitos = false;
-    TabularFuncion(WxGrid4, *peticion, [&forma](double x) { return forma.Valor(x); }, opciones);
+    TablaDePolinomio(WxGrid4, ev, campos, [&forma](double x) { return forma.Valor(x); });
 }
 
 void PolidifDlg::CierraPolinomio()

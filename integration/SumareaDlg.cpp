@@ -394,7 +394,6 @@ void SumareaDlg::CreateGUIControls()
             {WxMessageDialog4, incremento},
             {WxMessageDialog10, incremento},
             {WxMessageDialog11, incremento},
-            {WxMessageDialog8, {WxEdit8}},
             {WxMessageDialog12, {WxEdit8}},
             {WxMessageDialog13, {WxEdit8}},
             {WxMessageDialog14, {WxEdit8}},
@@ -748,11 +747,8 @@ void SumareaDlg::AplicaRegla(Regla regla)
     if (!funcionValida || !campos.Validos())
         return;
 
-    if (WxEdit8->IsEmpty())
-    {
-        WxMessageDialog8->ShowModal();
+    if (!AvisaCampos(ev, {{WxEdit8, WxMessageDialog8, false}}, nullptr).Validos())
         return;
-    }
     const std::string textoN = TextoPlano(WxEdit8->GetValue());
     if (CajaMensaje* rechazo = CajaDeN(RevisaTextoN(regla, textoN)))
     {

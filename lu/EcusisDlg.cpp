@@ -282,9 +282,7 @@ void EcusisDlg::CreateGUIControls()
     SetSize(8, 8, 910, 594);
     Center();
 
-    AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
-                    {WxGrid5, {0}}},
-                   kDecimalesMuestra);
+    MideConMuestra({0, 1}, 2, nullptr);
     AjustaDialogo(this);
 
     // A and b before the buttons that use them, then the top row from the left,
@@ -446,9 +444,7 @@ void EcusisDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     // The values go anyway: emptied first, a long one does not size a column for good.
     LimpiaGrids();
     VaciaListaCeldas(WxEdit1, WxStaticText26);
-    AjustaColumnas({{WxGrid1, {0, 1}, 2}, {WxGrid2, {0, 1}, 2}, {WxGrid3, {0}}, {WxGrid4, {0}},
-                    {WxGrid5, {0}}},
-                   kDecimalesMuestra, [this] { distribucion->Ajusta(Grids()); });
+    MideConMuestra({0, 1}, 2, [this] { distribucion->Ajusta(Grids()); });
     AlInicioTodos();
 }
 
@@ -486,9 +482,7 @@ void EcusisDlg::WxChoice1Selected(wxCommandEvent& WXUNUSED(event))
     LimpiaGrids();
     // "Calcular" at order 2 after "Orden" may have listed cells emptied here
     VaciaListaCeldas(WxEdit1, WxStaticText26);
-    AjustaColumnas({{WxGrid1, columnas}, {WxGrid2, columnas}, {WxGrid3, {0}}, {WxGrid4, {0}},
-                    {WxGrid5, {0}}},
-                   kDecimalesMuestra, [this] { distribucion->Ajusta(Grids()); });
+    MideConMuestra(columnas, 1, [this] { distribucion->Ajusta(Grids()); });
     AlInicioTodos();
 
     WxButton1->Enable(true);
@@ -521,6 +515,13 @@ wxStaticText* EcusisDlg::CreditoOrden(int orden) const
                                       WxStaticText21, WxStaticText22, WxStaticText23, WxStaticText24,
                                       WxStaticText25};
     return creditos[orden < 2 ? 0 : (orden > 10 ? 8 : orden - 2)];
+}
+
+void EcusisDlg::MideConMuestra(const std::vector<int>& columnas, int filas, const std::function<void()>& entre)
+{
+    AjustaColumnas({{WxGrid1, columnas, filas}, {WxGrid2, columnas, filas}, {WxGrid3, {0}}, {WxGrid4, {0}},
+                    {WxGrid5, {0}}},
+                   kDecimalesMuestra, entre);
 }
 
 void EcusisDlg::LimpiaGrids()

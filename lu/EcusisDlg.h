@@ -1,6 +1,7 @@
 #ifndef ECUSISDLG_H
 #define ECUSISDLG_H
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -145,6 +146,9 @@ private:
     wxStaticText* CreditoOrden(int orden) const;
     // Empties the five grids' cells.
     void LimpiaGrids();
+    // The sample number in A's and L/U's `columnas` (rows 0 .. filas - 1) and in
+    // b, c and x sizes their columns; `entre` runs before the sample is cleared.
+    void MideConMuestra(const std::vector<int>& columnas, int filas, const std::function<void()>& entre);
     // A, L/U, b, c and x.
     std::vector<wxGrid*> Grids() const;
     // Each grid at its first cell, shown: the table it held is gone.
