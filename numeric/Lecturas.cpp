@@ -26,6 +26,13 @@ std::string SinBlancos(const std::string& texto)
     return texto.substr(inicio, fin - inicio);
 }
 
+// Past an optional sign at i.
+void SaltaSigno(const std::string& t, std::size_t& i)
+{
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+}
+
 // Past the digits that start at i; true when there was at least one.
 bool SaltaDigitos(const std::string& t, std::size_t& i)
 {
@@ -73,8 +80,7 @@ std::optional<double> NumeroDecimal(const std::string& texto)
 {
     const std::string t = SinBlancos(texto);
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
+    SaltaSigno(t, i);
     bool digitos = SaltaDigitos(t, i);
     if (i < t.size() && t[i] == '.')
     {
@@ -86,8 +92,7 @@ std::optional<double> NumeroDecimal(const std::string& texto)
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E'))
     {
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
+        SaltaSigno(t, i);
         if (!SaltaDigitos(t, i))
             return std::nullopt;
     }
@@ -101,8 +106,7 @@ std::optional<int> NumeroEntero(const std::string& texto)
 {
     const std::string t = SinBlancos(texto);
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
+    SaltaSigno(t, i);
     if (!SaltaDigitos(t, i) || i != t.size())
         return std::nullopt;
     return LeeEntero(t);
