@@ -319,6 +319,7 @@ void CardipolDlg::CreateGUIControls()
             {WxMessageDialog6, {WxEdit6}},
             {WxMessageDialog7, {WxEdit6}},
         });
+    foco->Inicio(primerPunto);
 }
 
 // --- frame --------------------------------------------------------------------

@@ -505,6 +505,11 @@ ultima_etiqueta_entera() {
   echo "ok   the row label ending at y $abajo shows whole: ink from $pri to $ult in the column $x0..$der"
 }
 
+# The grid's cell at client rectangle x y w h (its lines included) shows the
+# cursor, the dark frame of the cell that typing goes to (an empty cell
+# without it shows no dark pixel).
+con_cursor() { (($(pixeles - "$@" | awk '$3 + $4 + $5 < 150' | wc -l) > $3 + $4)); }
+
 # --- shared by the cases of every program
 # Puts the text $1 on the clipboard, as another program would.
 al_portapapeles() {
