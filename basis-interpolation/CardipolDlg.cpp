@@ -315,6 +315,7 @@ void CardipolDlg::CreateGUIControls()
             {WxMessageDialog6, {WxEdit6}},
             {WxMessageDialog7, {WxEdit6}},
         });
+    foco->Inicio(primerPunto);
 }
 
 // --- frame --------------------------------------------------------------------

@@ -378,6 +378,7 @@ void VIZUDIZUROzo::CreateGUIControls()
             {WxMessageDialog17, {WxEdit7}},
             {WxMessageDialog18, {WxEdit7}},
         });
+    foco->Inicio(WxEdit1);
 }
 
 // --- handlers ---------------------------------------------------------------

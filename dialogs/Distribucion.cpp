@@ -9,7 +9,6 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/grid.h>
-#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -132,8 +131,8 @@ wxSize Contenido(wxGrid* grid)
 // direction brings a scroll bar that takes room from the other.
 wxSize Recorta(wxGrid* grid, const wxSize& entero, int ancho, int alto)
 {
-    const int barraV = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
-    const int barraH = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid);
+    const wxSize barras = GruesoBarras(grid);
+    const int barraV = barras.x, barraH = barras.y;
     ancho = std::max(1, ancho);
     alto = std::max(1, alto);
     bool cortaV = entero.y > alto, cortaH = false;
@@ -145,6 +144,16 @@ wxSize Recorta(wxGrid* grid, const wxSize& entero, int ancho, int alto)
     return wxSize(std::min(entero.x + (cortaV ? barraV : 0), ancho),
                   std::min(entero.y + (cortaH ? barraH : 0), alto));
 }
+
+// Whether a grid of the size `entero` in a window of the size `tam` shows its
+// vertical bar: cut in height, or cut in width by a horizontal bar that takes
+// the room of its last rows.
+bool ConBarraVertical(wxGrid* grid, const wxSize& entero, const wxSize& tam)
+{
+    const wxSize barras = GruesoBarras(grid);
+    return barras.x > 0 && (entero.y > tam.y || (entero.x > tam.x && entero.y + barras.y > tam.y));
+}
+
 // A grid of the size `entero` cut to the room left of x = derecha and above y = abajo.
 void AcotaA(wxGrid* grid, const wxSize& entero, int derecha, int abajo)
 {
@@ -362,9 +371,8 @@ void Distribucion::Coloca(Modelo& m) const
                     // as many rows as the partner's cells show, with no bar of its own
                     const wxRect p = m.r[g.pareja];
                     const wxSize pe = m.contenido[g.pareja];
-                    const int barraH = pe.x + (pe.y > p.height ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, g.pareja) : 0) > p.width
-                                           ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, g.pareja)
-                                           : 0;
+                    const wxSize barras = GruesoBarras(g.pareja);
+                    const int barraH = pe.x + (pe.y > p.height ? barras.x : 0) > p.width ? barras.y : 0;
                     const wxSize borde = g.grid->GetWindowBorderSize();
                     int celdas = p.height - g.pareja->GetColLabelSize() - g.pareja->GetWindowBorderSize().y - barraH;
                     // at its size already, its cells' window tells the room its bars really take
@@ -480,7 +488,12 @@ void Distribucion::Ajusta(const std::vector<wxGrid*>& medidos)
             const int exceso = AnchoDe(m) - maximo;
             if (exceso <= 0)
                 break;
-            const int ahora = m.r[g->grid].width, minimo = rects.at(g->grid).width;
+            // The opening width showed the opening columns whole: the bar that
+            // the grid shows when cut to it stands beside them, not over them.
+            const int ahora = m.r[g->grid].width, inicial = rects.at(g->grid).width;
+            const wxSize cortado(inicial, m.r[g->grid].height);
+            const int minimo =
+                inicial + (ConBarraVertical(g->grid, m.contenido[g->grid], cortado) ? GruesoBarras(g->grid).x : 0);
             if (ahora <= minimo)
                 continue;
             Modelo prueba = m;

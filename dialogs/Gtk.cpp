@@ -1,6 +1,7 @@
 #include "Gtk.h"
 
 #include <wx/gdicmn.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -102,6 +103,44 @@ void TamanoFijo(wxWindow* dialogo, const wxSize& cliente)
     wxUnusedVar(dialogo);
     wxUnusedVar(cliente);
 #endif
+}
+
+void BarrasClasicas(wxWindow* ventana)
+{
+#ifdef __WXGTK3__
+    GtkWidget* w = ventana->GetHandle();
+    if (w && GTK_IS_SCROLLED_WINDOW(w))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(w), FALSE);
+#else
+    wxUnusedVar(ventana);
+#endif
+}
+
+wxSize GruesoBarras(wxWindow* ventana)
+{
+#ifdef __WXGTK3__
+    GtkWidget* w = ventana->GetHandle();
+    // An overlay bar's own size changes as it fades in and out: the room kept
+    // for it to lie in is the toolkit's bar width.
+    if (w && GTK_IS_SCROLLED_WINDOW(w) && !gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(w)))
+    {
+        auto* sw = GTK_SCROLLED_WINDOW(w);
+        GtkPolicyType horizontal = GTK_POLICY_AUTOMATIC, vertical = GTK_POLICY_AUTOMATIC;
+        gtk_scrolled_window_get_policy(sw, &horizontal, &vertical);
+        // as the toolkit takes it from the client area: the bar's natural size
+        auto grueso = [](GtkWidget* barra, GtkPolicyType politica, bool ancho) {
+            if (!barra || politica == GTK_POLICY_NEVER)
+                return 0;
+            GtkRequisition natural{};
+            gtk_widget_get_preferred_size(barra, nullptr, &natural);
+            return ancho ? natural.width : natural.height;
+        };
+        return wxSize(grueso(gtk_scrolled_window_get_vscrollbar(sw), vertical, true),
+                      grueso(gtk_scrolled_window_get_hscrollbar(sw), horizontal, false));
+    }
+#endif
+    return wxSize(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, ventana),
+                  wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, ventana));
 }
 
 #ifdef __WXGTK3__

@@ -22,6 +22,16 @@ void EstiloConNombre(wxWindow* control, const char* nombre, const char* hoja);
 // A dialog the user cannot resize keeps this client size even past its monitor.
 void TamanoFijo(wxWindow* dialogo, const wxSize& cliente);
 
+// The window's scroll bars stand beside its content and show at rest, GTK's
+// classic bars, not the overlay bars drawn over its last pixels while the
+// pointer is there.
+void BarrasClasicas(wxWindow* ventana);
+
+// The room the window's own scroll bars take from its content while shown: the
+// vertical bar's width and the horizontal bar's height, none for a bar that it
+// never shows (for overlay bars, the room they would lie over).
+wxSize GruesoBarras(wxWindow* ventana);
+
 // Every message box GTK shows from now on is at least as wide as its caption
 // needs in a window manager's title bar.
 void CajasAnchasParaSuTitulo();

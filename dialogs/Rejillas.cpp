@@ -101,6 +101,7 @@ void CreaGrid(wxGrid* grid, int filas, int columnas, int anchoColumna, int ancho
               const wxFont& fuente, const wxFont& fuenteCeldas, const wxFont& fuenteEtiquetas)
 {
     grid->SetFont(fuente);
+    BarrasClasicas(grid);
     // The grid's font does not reach its cells and labels, which keep the toolkit's.
     if (fuenteCeldas.IsOk())
         grid->SetDefaultCellFont(fuenteCeldas);

@@ -17,7 +17,8 @@ class CajaMensaje;
 class wxGrid;
 
 // Gives a new grid its font, its cells' and labels' fonts when valid, its column
-// width and row-label width (rows and column labels 25 high), then its cells.
+// width and row-label width (rows and column labels 25 high), then its cells;
+// its scroll bars show at rest, beside its cells.
 // Tab into the grid from any other control starts at its first cell, Shift+Tab
 // at its last, and shows that cell; Tab at its last cell (Shift+Tab at its
 // first) leaves it for the next control. Delete or Backspace empties the

@@ -426,6 +426,7 @@ void PolidifDlg::CreateGUIControls()
             {WxMessageDialog12, {WxEdit6}},
             {WxMessageDialog13, {WxEdit6}},
         });
+    foco->Inicio(primerPunto);
 }
 
 // --- handlers, in table order --------------------------------------------------------

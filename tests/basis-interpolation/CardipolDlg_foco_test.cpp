@@ -1,4 +1,5 @@
-// After each step the focus waits where the user goes on: the x to evaluate,
+// After each step the focus waits where the user goes on: at start the
+// table's first cell, then the x to evaluate,
 // "Otro Valor", the table to fill; never the decimal choice after "Otro Valor"
 // (Enter would open its list) nor the editable result. After a refusal: the
 // first cell the list of faulty cells names, or the field the box names.
@@ -58,6 +59,8 @@ struct Caso
 };
 
 const Caso kCasos[] = {
+    // typing starts in the table, not on "Mas puntos", which shows no focus
+    {"al abrir", &Foco::Nada, nullptr, 0, "grid 1001 (0,0)"},
     // the first x of the table
     {"numero de puntos", &Foco::MasPuntos, "WxChoice1", 0, "grid 1001 (0,0)"},
     {"Mas puntos", &Foco::Nada, "WxButton1", 0, "WxChoice1"},
@@ -90,7 +93,8 @@ TEST_F(Foco, EsperaDondeSigueElUsuario)
         Reinicia();
         (this->*c.prepara)();
         cajas.limpia();
-        Actua(dlg, c.control, c.opcion);
+        if (c.control)
+            Actua(dlg, c.control, c.opcion);
         EXPECT_EQ(DondeFoco(dlg), wxString(c.despues));
         EXPECT_EQ(cajas.cajas().size(), static_cast<std::size_t>(c.cajas)) << ::testing::PrintToString(cajas.mensajes());
     }

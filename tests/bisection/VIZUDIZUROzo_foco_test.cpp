@@ -72,6 +72,8 @@ struct Caso
 };
 
 const Caso kCasos[] = {
+    // typing starts in the function
+    {"al abrir", &Foco::Nada, nullptr, "WxEdit1"},
     // on to "Otro Valor": a Space there, not in the result
     {"Evaluar", &Foco::ConX, "WxButton7", "WxButton8"},
     {"Evaluar sin x", &Foco::SinX, "WxButton7", "WxEdit12", {Caja2()}},
@@ -114,7 +116,8 @@ TEST_F(Foco, EsperaDondeSigueElUsuario)
         dlg->Show(true);
         (this->*c.prepara)();
         cajas.limpia();
-        Actua(dlg, c.control);
+        if (c.control)
+            Actua(dlg, c.control);
         EXPECT_EQ(DondeFoco(dlg), wxString(c.despues));
         EXPECT_EQ(Mensajes(), c.cajas);
     }

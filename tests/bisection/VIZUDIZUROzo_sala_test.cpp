@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <functional>
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/grid.h>
+#include <wx/settings.h>
 
 #include "Ayuda.h"
 
@@ -91,8 +93,13 @@ TEST_F(Sala, SameSizesWhereverTheDialogStands)
         SCOPED_TRACE(c.nombre);
         const std::vector<wxString> enSitio = LlenaMovido(c, 0);
         CompruebaQueTodoCabe(dlg, SolapesDeInicio());
-        // grown past the screen's width only as far as the opening layout itself
-        EXPECT_LE(dlg->GetClientSize().x, std::max(pantalla.width, AnchoConPanel()))
+        // grown past the screen's width only as far as the opening layout itself,
+        // with the room of the bars its grids show beside their opening columns
+        int barras = 0;
+        for (wxGrid* g : Grids(dlg))
+            if (g->IsShown())
+                barras += g->GetSize().x - g->GetClientSize().x;
+        EXPECT_LE(dlg->GetClientSize().x, std::max(pantalla.width, AnchoConPanel() + barras))
             << "the dialog passes the screen's width";
         for (const int dx : {400, -400})
         {
@@ -101,6 +108,51 @@ TEST_F(Sala, SameSizesWhereverTheDialogStands)
             CompruebaQueTodoCabe(dlg, SolapesDeInicio());
         }
         cajas.limpia();
+    }
+}
+
+// A run of more rows than the iteration grid shows: its vertical bar stands
+// beside the cells, seen at rest, and the error column's widest text ends left
+// of it, as the grid shows its first columns, the panel hidden or shown.
+TEST_F(Sala, TheErrorColumnEndsLeftOfTheBar)
+{
+    struct Caso
+    {
+        const char* nombre;
+        bool panel;
+        const char* f;
+        const char* x1;
+        const char* x2;
+        int filas;
+    } const casos[] = {
+        // 14 rows of x^2-2, the error from 1.5 down to 0.000061035
+        {"a run of 14 rows", false, "x^2-2", "1", "2", 14},
+        {"a run of 14 rows beside the panel", true, "x^2-2", "1", "2", 14},
+        // 1/x on [-1, 0]: f(Xb) is inf in every row, f(Xm) down to -16384
+        {"a run that reaches inf", false, "1/x", "0-1", "0", 14},
+    };
+    for (const Caso& c : casos)
+    {
+        SCOPED_TRACE(c.nombre);
+        Nuevo();
+        if (c.panel)
+            Pulsa(dlg, "WxButton4");
+        Calcula(c.f, c.x1, c.x2, "0.0001");
+        wxGrid* g = Iteraciones();
+        ASSERT_EQ(g->GetNumberRows(), c.filas);
+        EXPECT_GE(g->GetSize().x - g->GetClientSize().x, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, g))
+            << "no vertical bar beside the rows";
+        wxClientDC dc(g->GetGridWindow());
+        dc.SetFont(g->GetDefaultCellFont());
+        int mayor = 0;
+        for (int f = 0; f < g->GetNumberRows(); ++f)
+            mayor = std::max(mayor, dc.GetTextExtent(g->GetCellValue(f, 7)).x);
+        int inicio = g->GetRowLabelSize();
+        for (int col = 0; col < 7; ++col)
+            inicio += g->GetColSize(col);
+        // three pixels clear of the column's line, as the columns are fitted
+        EXPECT_LE(inicio + 3 + mayor, g->GetClientSize().x) << "the error column's text passes the bar";
+        CompruebaQueTodoCabe(dlg, SolapesDeInicio());
     }
 }
 }  // namespace

@@ -1,5 +1,5 @@
-// After each step the focus waits where the user goes on: the table to fill
-// next, the x to interpolate, "Otro Valor"; never "Nuevos Datos", a "Mas
+// After each step the focus waits where the user goes on: at start the first
+// x, then the table to fill next, the x to interpolate, "Otro Valor"; never "Nuevos Datos", a "Mas
 // puntos" button or a result. After a refusal: the cell or field the box names,
 // else the control pressed.
 
@@ -81,6 +81,8 @@ struct Caso
 };
 
 const Caso kCasos[] = {
+    // typing starts in the first x, not on a "Mas puntos" that Space would press
+    {"al abrir", &Foco::Nada, nullptr, 0, "grid 1017 (0,0)"},
     // the x of the first point, not "Diferencias"
     {"numero de puntos", &Foco::Nada, "WxChoice1", 0, "grid 1017 (0,0)"},
     {"Mas puntos", &Foco::TresPuntosVacios, "WxButton1", 0, "WxChoice1"},
@@ -126,7 +128,8 @@ TEST_F(Foco, EsperaDondeSigueElUsuario)
         dlg->Show(true);
         (this->*c.prepara)();
         cajas.limpia();
-        Actua(dlg, c.control, c.opcion);
+        if (c.control)
+            Actua(dlg, c.control, c.opcion);
         EXPECT_EQ(DondeFoco(dlg), wxString(c.despues));
         EXPECT_EQ(cajas.cajas().size(), static_cast<std::size_t>(c.cajas)) << ::testing::PrintToString(cajas.mensajes());
     }

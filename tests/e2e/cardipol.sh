@@ -453,3 +453,12 @@ caso_tabla_movida() {
   done
   compara -2000000.0000000 "$(lee_celda $REJ_CELDA 4 1)" "f(x) in row 5"
 }
+
+# At start the focus waits in the point table's first cell, its cursor shown:
+# 1 and Enter typed at once land there.
+caso_inicio_teclado() {
+  espera "the cursor in the first cell" con_cursor 214 50 100 25
+  echo "ok   the first cell shows the cursor"
+  escribe 1; teclas Return
+  compara 1 "$(celda_exacta $TABLA 0 0)" "x of point 1"
+}

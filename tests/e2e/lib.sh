@@ -328,10 +328,10 @@ sin_color() { [ "$(cuenta_color "$@")" -eq 0 ]; }
 con_color() { [ "$(cuenta_color "$@")" -gt 20 ]; }
 
 # A grid that scrolls keeps a strip BARRA pixels wide right of its last
-# column (below its last row when it scrolls sideways) for its scroll bar.
-# GTK draws its overlay bar there while the pointer moves over the grid and
-# for a second after it scrolls, then takes it away: whatever a case reads or
-# compares next to a grid's right or bottom edge stops short of that strip.
+# column (below its last row when it scrolls sideways) for its scroll bar,
+# which shows there at rest and lightens under the pointer: whatever a case
+# reads or compares next to a grid's right or bottom edge stops short of that
+# strip.
 BARRA=15
 
 # The cells of a grid row as the screen shows them, along the band y0..y1
@@ -504,6 +504,11 @@ ultima_etiqueta_entera() {
     falla "the row label ending at y $abajo is cut: ink from $pri to $ult in the column $x0..$der"
   echo "ok   the row label ending at y $abajo shows whole: ink from $pri to $ult in the column $x0..$der"
 }
+
+# The grid's cell at client rectangle x y w h (its lines included) shows the
+# cursor, the dark frame of the cell that typing goes to (an empty cell
+# without it shows no dark pixel).
+con_cursor() { (($(pixeles - "$@" | awk '$3 + $4 + $5 < 150' | wc -l) > $3 + $4)); }
 
 # --- shared by the cases of every program
 # Puts the text $1 on the clipboard, as another program would.

@@ -617,3 +617,12 @@ caso_diferencia_grande() {
   origen
   celdas_enteras 103 140 770 153
 }
+
+# At start the focus waits in the x grid's first cell, its cursor shown: 1
+# and Enter typed at once land there.
+caso_inicio_teclado() {
+  espera "the cursor in the first cell" con_cursor 28 134 75 25
+  echo "ok   the first cell shows the cursor"
+  escribe 1; teclas Return
+  compara 1 "$(celda_exacta $X_PT 0 0)" "x of point 1"
+}

@@ -481,9 +481,23 @@ caso_exp60() {
   echo "ok   f(60) is $t"
   # the second row, clear of the cursor's frame: x stays beside its f(x)
   quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 100
+  # A screen a few pixels too narrow for the grid leaves it scrolling
+  # sideways, and its bar below the rows says so: f(x) is read scrolled to
+  # its end, x still beside it.
+  if barra_de_la_tabla; then
+    echo "ok   the table scrolls sideways, its bar shown"
+    xdotool mousemove --sync $((cx + 800)) $((cy + 300)) click --repeat 20 7
+    xdotool mousemove --sync 0 0
+    quieto "$trabajo/rejilla.png" 578 120 $((cw - 578)) 100
+  fi
   ultima_celda_entera 578 177 $((cw - 1)) 188
   local vistas
   vistas=$(celdas 578 177 $((cw - 1)) 188 | awk '$3 > 0' | wc -l)
   ((vistas == 2)) || falla "the second row shows $vistas cells with text, not x and f(x)"
   celdas_enteras 578 177 $((cw - 1)) 188
+}
+# The slider of the table's horizontal bar, a grey darker than its trough,
+# in the band above the table's foot.
+barra_de_la_tabla() {
+  (($(pixeles - 600 480 300 15 | awk '$3 > 60 && $3 < 180 && ($3 - $4)^2 < 100 && ($3 - $5)^2 < 100' | wc -l) > 300))
 }

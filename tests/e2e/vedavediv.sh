@@ -592,3 +592,42 @@ caso_tabla_movida() {
   compara 5.00000 "$(lee_celda $(celda_tabla 0 0) 5 0)" "x in row 6"
   compara 25.000000000 "$(lee_celda $(celda_tabla 0 0) 5 1)" "f(x) in row 6"
 }
+
+# --- a grid that holds more than it shows says so, and no bar covers a cell
+
+# Row 1's error cell, the iteration grid's eighth, shows its whole text ($1
+# names the pointer's place), and right of it stands the grid's vertical bar:
+# its slider, a grey darker than its trough, beside the cell.
+error_entero() {
+  origen
+  quieto "$trabajo/fila1.png" 15 146 $((cw - 15)) 16
+  local izq der tinta ult barra
+  read -r izq der tinta ult <<<"$(celdas 15 146 $((cw - 1)) 161 | sed -n 8p)"
+  [ -n "$der" ] || falla "$1: no error cell seen in row 1"
+  ((tinta > 0 && ult < der - 2)) || falla "$1: the error cell $izq..$der is cut (ink up to $ult)"
+  barra=$(pixeles - $((der + 1)) 146 $BARRA 16 |
+    awk '$3 > 60 && $3 < 180 && ($3 - $4)^2 < 100 && ($3 - $5)^2 < 100' | wc -l)
+  ((barra > 40)) || falla "$1: no scroll bar seen right of the error column ($barra pixels of its slider)"
+  echo "ok   $1: the error cell $izq..$der shows its whole text (ink up to $ult), the bar beside it"
+  barra_x=$((der + BARRA / 2))
+}
+
+# A run of 14 rows, more than the iteration grid shows, beside the analysis
+# panel: the error column reads whole with the pointer away from the grid and
+# with it on the grid's bar, which shows at rest beside the column.
+caso_error_entero() {
+  clic $ANALIZAR
+  espera "the analysis panel" hay_panel
+  clic $FUNCION; escribe 'x^2-2'
+  clic $X1; escribe 1
+  clic $X2; escribe 2
+  clic $EMP; escribe 0.0001
+  clic $CALCULAR
+  espera_iteraciones
+  xdotool mousemove --sync 0 0
+  error_entero "at rest"
+  xdotool mousemove --sync $((cx + barra_x)) $((cy + 200))
+  error_entero "the pointer on the bar"
+  compara 1.500000000 "$(lee_celda $CELDA1 0 7)" "row 1 error"
+  compara 0.000061035 "$(lee_celda $CELDA1 13 7)" "row 14 error"
+}

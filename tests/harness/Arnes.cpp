@@ -408,8 +408,32 @@ void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio)
         for (int f = 0; f < g->GetNumberRows(); ++f)
             filas.push_back(g->GetRowLabelValue(f));
         EXPECT_LT(MasAncho(etiquetas, filas), g->GetRowLabelSize()) << "a row label is cut";
-        // Columns wider than the window are reached by scrolling sideways.
-        const int ventana = g->GetClientSize().x;
+        // A grid that holds more than it shows says so at rest: GTK's overlay bars
+        // show only under the pointer, and lie over the last column's text.
+        EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(g->GetHandle())))
+            << "the grid's scroll bars show only under the pointer";
+        // A bar shown takes its room beside the cells: the client area, where the
+        // columns below are counted, stops short of it.
+        int alto = g->GetColLabelSize();
+        for (int f = 0; f < g->GetNumberRows(); ++f)
+            alto += g->GetRowSize(f);
+        const wxSize vista = g->GetClientSize(), fuera = g->GetSize() - vista;
+        // (a grid that never shows its bars scrolls with the one beside it)
+        GtkPolicyType barraH = GTK_POLICY_AUTOMATIC, barraV = GTK_POLICY_AUTOMATIC;
+        gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(g->GetHandle()), &barraH, &barraV);
+        if (alto > vista.y && g->GetNumberRows() > 0 && barraV != GTK_POLICY_NEVER)
+        {
+            EXPECT_GE(fuera.x, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, g))
+                << "rows past the window (" << alto << " of " << vista.y << " pixels) with no vertical bar beside them";
+        }
+        if (columnas > vista.x && g->GetNumberCols() > 0 && barraH != GTK_POLICY_NEVER)
+        {
+            EXPECT_GE(fuera.y, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, g))
+                << "columns past the window (" << columnas << " of " << vista.x << " pixels) with no bar below them";
+        }
+        // Columns wider than the window are reached by scrolling sideways; the
+        // others end left of the vertical bar.
+        const int ventana = vista.x;
         if (columnas > ventana)
         {
             int fijas = g->GetRowLabelSize();   // the labels, and the columns frozen beside them

@@ -160,8 +160,10 @@ Solapes SolapesVisibles(wxWindow* dlg);
 
 // What the user sees of the layout: every visible control lies inside the
 // client area; every visible grid has each cell's text, each column title and
-// each row label whole (measured in the grid's own fonts), and a grid whose
-// columns pass its window scrolls sideways to them; no two visible controls
+// each row label whole (measured in the grid's own fonts), a grid whose
+// columns pass its window scrolls sideways to them, and a grid that holds more
+// rows or columns than it shows has a scroll bar seen at rest, beside its
+// cells rather than over them; no two visible controls
 // overlap, but for the few pixels by which the fixed layout lets some touch as
 // the dialog opens (`inicio`, a table each program's tests keep).
 void CompruebaQueTodoCabe(wxWindow* dlg, const Solapes& inicio);
