@@ -69,15 +69,15 @@ TEST_F(Sala, SameSizesWhereverTheDialogStands)
 {
     const CasoSala casos[] = {
         // Xa, Xm and f(Xm) near exp(60), 27 digits and 6 decimals, the panel hidden
-        {"iteration values near exp(60)", [this] { Calcula("x-exp(60)", "0", "exp(61)", "exp(50)"); }},
+        {"iteration values near exp(60)", [this] { Calcula("x-exp(60)", "0", "exp(61)", "5e21"); }},
         // the same beside the panel: the panel moves right, the tabulation grid with it
         {"iteration values beside the panel",
-         [this] { Pulsa(dlg, "WxButton4"); Calcula("x-10^25", "0", "2*10^25", "10^20"); }},
+         [this] { Pulsa(dlg, "WxButton4"); Calcula("x-10^25", "0", "2*10^25", "1e20"); }},
         // f(x) of 27 digits and 9 decimals in the tabulation grid
         {"tabulated exp(60)", [this] { Tabula("exp(x)", "60", "62", "1"); }},
         // both grids grown: only the screen's width bounds them
         {"both grids grown", [this] {
-             Calcula("x-10^25", "0", "2*10^25", "10^20");
+             Calcula("x-10^25", "0", "2*10^25", "1e20");
              Tabula("exp(x)", "60", "62", "1");
          }},
         // a 40-character text typed into x, read by "Buscar Raices"
